@@ -1,0 +1,55 @@
+#pragma once
+
+#include <QStringList>
+#include <QWidget>
+
+namespace cm {
+
+/// A question or a notice that covers its parent. It stays until its owner hides it.
+class bPopup : public QWidget
+{
+    Q_OBJECT
+
+public:
+    explicit bPopup(QWidget *parent);
+
+    void setTitleText(const QString &text, bool withButtons);
+    void setBtnText(const QStringList &captions);
+    /// Makes the next showing end by itself.
+    void setTimeout(int milliseconds);
+
+signals:
+    /// The position of the button among the captions.
+    void btnClicked(int index);
+};
+
+} // namespace cm
+
+namespace settings {
+
+/// The settings page of the vehicle-interface module.
+class OEMSettings : public QWidget
+{
+    Q_OBJECT
+
+public:
+    explicit OEMSettings(QWidget *parent);
+
+    void retranslateUi();
+
+signals:
+    /// The page is ready to be shown, a little after it was made.
+    void delayShowWidget();
+    void backClicked();
+};
+
+} // namespace settings
+
+/// The backdrop of the balance and fader pad.
+class c20_audio_root_bf : public QWidget
+{
+    Q_OBJECT
+
+public:
+    explicit c20_audio_root_bf(QWidget *parent);
+};
