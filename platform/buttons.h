@@ -2,6 +2,8 @@
 
 #include <QAbstractButton>
 
+#include <memory>
+
 class QPushButton;
 
 namespace cm {
@@ -13,11 +15,19 @@ class PushButton : public QObject
 
 public:
     PushButton(QPushButton *key, QObject *parent);
+    ~PushButton() override;
 
 signals:
     void shortClicked();
     void longPressed();       ///< Once, when the key has been held for a while.
     void longPressedRepeat(); ///< Again and again after that.
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    struct Private;
+    std::unique_ptr<Private> d;
 };
 
 /// A key made of pictures.
@@ -34,6 +44,9 @@ public:
 
 signals:
     void clicked(int id);
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
 };
 
 /// A key that is its picture alone.
@@ -55,6 +68,9 @@ public:
 
     /// Shrinks the font until the caption fits.
     void autoFontStretch();
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
 };
 
 } // namespace cm

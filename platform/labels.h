@@ -2,6 +2,8 @@
 
 #include <QLabel>
 
+#include <memory>
+
 /// A label that paints its own copy of the text.
 class QLabel2 : public QLabel
 {
@@ -31,6 +33,16 @@ class ScrollLabel : public QLabel
 
 public:
     explicit ScrollLabel(QWidget *parent);
+    ~ScrollLabel() override;
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+    void hideEvent(QHideEvent *event) override;
+
+private:
+    friend class SLabelManager;
+    struct Private;
+    std::unique_ptr<Private> d;
 };
 
 /// Keeps the long texts of its labels moving while they are visible.
@@ -51,4 +63,14 @@ class Waiting : public QWidget
 
 public:
     explicit Waiting(QWidget *parent);
+    ~Waiting() override;
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+    void showEvent(QShowEvent *event) override;
+    void hideEvent(QHideEvent *event) override;
+
+private:
+    struct Private;
+    std::unique_ptr<Private> d;
 };

@@ -3,6 +3,8 @@
 #include <QStringList>
 #include <QWidget>
 
+#include <memory>
+
 namespace cm {
 
 /// A question or a notice that covers its parent. It stays until its owner hides it.
@@ -12,6 +14,7 @@ class bPopup : public QWidget
 
 public:
     explicit bPopup(QWidget *parent);
+    ~bPopup() override;
 
     void setTitleText(const QString &text, bool withButtons);
     void setBtnText(const QStringList &captions);
@@ -21,6 +24,15 @@ public:
 signals:
     /// The position of the button among the captions.
     void btnClicked(int index);
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+    void showEvent(QShowEvent *event) override;
+    void hideEvent(QHideEvent *event) override;
+
+private:
+    struct Private;
+    std::unique_ptr<Private> d;
 };
 
 } // namespace cm
@@ -34,6 +46,7 @@ class OEMSettings : public QWidget
 
 public:
     explicit OEMSettings(QWidget *parent);
+    ~OEMSettings() override;
 
     void retranslateUi();
 
@@ -41,6 +54,10 @@ signals:
     /// The page is ready to be shown, a little after it was made.
     void delayShowWidget();
     void backClicked();
+
+private:
+    struct Private;
+    std::unique_ptr<Private> d;
 };
 
 } // namespace settings
@@ -52,4 +69,7 @@ class c20_audio_root_bf : public QWidget
 
 public:
     explicit c20_audio_root_bf(QWidget *parent);
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
 };

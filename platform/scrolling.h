@@ -4,6 +4,8 @@
 #include <QScrollBar>
 #include <QWidget>
 
+#include <memory>
+
 class QItemSelectionModel;
 class QListView;
 class QScrollArea;
@@ -21,6 +23,10 @@ public:
 
     /// Brings that point of the contents to the top, as far as they reach.
     void scrollToPos(QPoint position, bool animated);
+
+private:
+    struct Private;
+    std::unique_ptr<Private> d;
 };
 
 /// Lets a finger scroll a list, and reports taps on its rows. A child of `page`.
@@ -30,6 +36,7 @@ class ListviewScroller : public QObject
 
 public:
     ListviewScroller(QListView *list, QWidget *page);
+    ~ListviewScroller() override;
 
     /// The row under the finger is selected in this model while it is pressed.
     void setSelectModel(QItemSelectionModel *selection);
@@ -37,6 +44,13 @@ public:
 
 signals:
     void clicked(const QModelIndex &index);
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    struct Private;
+    std::unique_ptr<Private> d;
 };
 
 /// A vertical scroll bar at a fixed place in its parent.
@@ -73,10 +87,22 @@ class ZemSearchBar : public QWidget
 
 public:
     ZemSearchBar(QWidget *parent, int type);
+    ~ZemSearchBar() override;
 
 signals:
     /// One letter, or "#".
     void selectValue(const QString &value);
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+    void mousePressEvent(QMouseEvent *event) override;
+    void mouseMoveEvent(QMouseEvent *event) override;
+    void mouseReleaseEvent(QMouseEvent *event) override;
+    void hideEvent(QHideEvent *event) override;
+
+private:
+    struct Private;
+    std::unique_ptr<Private> d;
 };
 
 } // namespace cm
