@@ -68,7 +68,7 @@ public:
     bool getRearInput(bool fallback = true) { return read("RearInput", fallback); }
     bool getFrontInput(bool fallback = true) { return read("FrontInput", fallback); }
     bool getCpWheelSwitch(bool fallback = true) { return read("CpWheelSwitch", fallback); }
-    int getLanguage(int fallback = 0) { return read("Language", fallback, tunerFile); }
+    int getLanguage(int fallback = 0) { return read("Language", fallback, TunerFile); }
     int getCanBoxSupplierIndex(int fallback = -1) { return read("CanBoxSupplierIndex", fallback); }
     int getCanBoxCarModelIndex(int fallback = -1) { return read("CanBoxCarModelIndex", fallback); }
     int getCanBoxActiveConfigIndex(int fallback = -1) { return read("CanBoxActiveConfigIndex", fallback); }
@@ -86,7 +86,7 @@ public:
     void setFrontInput(bool v, bool notify) { set("FrontInput", v, notify, &SettingsUtil::FrontInput); }
     void setshowReturn(bool v, bool notify) { set("showReturn", v, notify, &SettingsUtil::showReturn); }
     void setCpWheelSwitch(bool v, bool notify) { set("CpWheelSwitch", v, notify, &SettingsUtil::CpWheelSwitch); }
-    void setLanguage(int v, bool notify) { set("Language", v, notify, &SettingsUtil::Language, tunerFile); }
+    void setLanguage(int v, bool notify) { set("Language", v, notify, &SettingsUtil::Language, TunerFile); }
     void setCanBoxSupplierIndex(int v, bool notify) { set("CanBoxSupplierIndex", v, notify, &SettingsUtil::CanBoxSupplierIndex); }
     void setCanBoxCarModelIndex(int v, bool notify) { set("CanBoxCarModelIndex", v, notify, &SettingsUtil::CanBoxCarModelIndex); }
     void setCanBoxActiveConfigIndex(int v, bool notify) { set("CanBoxActiveConfigIndex", v, notify, &SettingsUtil::CanBoxActiveConfigIndex); }
@@ -164,8 +164,8 @@ signals:
     void backClicked();
 
 private:
-    static constexpr const char *settingsFile = "/media/flash/nvm/factory/settings.ini";
-    static constexpr const char *tunerFile = "/media/flash/nvm/factory/tuner.ini";
+    static constexpr const char *SettingsFile = "/media/flash/nvm/factory/settings.ini";
+    static constexpr const char *TunerFile = "/media/flash/nvm/factory/tuner.ini";
 
     static QString announcementKey(int n)
     {
@@ -181,19 +181,19 @@ private:
     }
 
     template <typename T>
-    T read(const QString &key, T fallback, const char *file = settingsFile)
+    T read(const QString &key, T fallback, const char *file = SettingsFile)
     {
         return getSaver()->getValue(key, file, fallback);
     }
 
-    void write(const QString &key, const QVariant &value, const char *file = settingsFile)
+    void write(const QString &key, const QVariant &value, const char *file = SettingsFile)
     {
         getSaver()->setOtherPathValue(key, file, value, value, true);
     }
 
     template <typename T, typename Signal>
     void set(const QString &key, T value, bool notify, Signal changed,
-             const char *file = settingsFile)
+             const char *file = SettingsFile)
     {
         write(key, value, file);
         if (notify)

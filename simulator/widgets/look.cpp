@@ -51,7 +51,6 @@ void prepareLook()
 
 void applyLook()
 {
-    QApplication::setAttribute(Qt::AA_Use96Dpi, false); // QTEST_MAIN turns it on.
     QApplication::setStyle(new HostStyle);
     QApplication::setPalette(hostPalette());
     QApplication::setPalette(labelPalette(), "QLabel");

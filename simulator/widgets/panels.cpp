@@ -1,5 +1,6 @@
 #include "platform/panels.h"
 
+#include "simulator/texts/hosttexts.h"
 #include "simulator/widgets/look.h"
 #include "simulator/widgets/painting.h"
 
@@ -196,7 +197,7 @@ OEMSettings::OEMSettings(QWidget *parent)
 
 OEMSettings::~OEMSettings() = default;
 
-void OEMSettings::retranslateUi() { d->title->setText(QStringLiteral("OEM Settings")); }
+void OEMSettings::retranslateUi() { d->title->setText(sim::translate(sim::HostText::OemSettings)); }
 
 } // namespace settings
 

@@ -1,0 +1,28 @@
+#pragma once
+
+#include <QByteArray>
+#include <QSocketNotifier>
+
+namespace sim {
+
+class Host;
+struct Outcome;
+
+/// Reads lines from standard input, carries them out one after the other and answers each.
+class Console : public QObject
+{
+public:
+    explicit Console(Host &host);
+
+private:
+    void readInput();
+    void runNextLine();
+    void answer(const Outcome &outcome);
+
+    Host &m_host;
+    QSocketNotifier m_input; // Enabled only while there is no line to carry out.
+    QByteArray m_unread;
+    bool m_inputEnded = false;
+};
+
+} // namespace sim

@@ -1,0 +1,103 @@
+#include "simulator/unit/diskwriter.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+#include <cerrno>
+#include <cstdio>
+#include <fcntl.h>
+#include <unistd.h>
+#include <utility>
+
+namespace sim {
+namespace {
+
+bool writeAndSync(const QByteArray &file, const QByteArray &contents, mode_t mode)
+{
+    ::unlink(file); // A leftover would keep its own mode.
+    const int descriptor = ::open(file, O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, mode);
+    if (descriptor < 0)
+        return false;
+    const bool written = ::write(descriptor, contents, contents.size()) == contents.size()
+                         && ::fsync(descriptor) == 0;
+    return ::close(descriptor) == 0 && written;
+}
+
+// A rename or a removal is only safe from a power cut once its folder is synced.
+bool syncFolder(const QString &folder)
+{
+    const int descriptor = ::open(QFile::encodeName(folder), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (descriptor < 0)
+        return false;
+    const bool synced = ::fsync(descriptor) == 0;
+    return ::close(descriptor) == 0 && synced;
+}
+
+bool replaceFile(const QString &file, const QByteArray &contents, mode_t mode)
+{
+    const QString folder = QFileInfo(file).path();
+    const QByteArray target = QFile::encodeName(file);
+    const QByteArray draft = target + ".new";
+    return QDir().mkpath(folder) && writeAndSync(draft, contents, mode)
+           && std::rename(draft, target) == 0 && syncFolder(folder);
+}
+
+bool removeFile(const QString &file)
+{
+    if (::unlink(QFile::encodeName(file)) != 0)
+        return errno == ENOENT;
+    return syncFolder(QFileInfo(file).path());
+}
+
+} // namespace
+
+DiskWriter::DiskWriter()
+    : m_thread(&DiskWriter::run, this)
+{}
+
+DiskWriter::~DiskWriter()
+{
+    {
+        const std::lock_guard lock(m_mutex);
+        m_closing = true;
+    }
+    m_changed.notify_one();
+    m_thread.join();
+}
+
+void DiskWriter::replace(const QString &file, const QByteArray &contents, Access access)
+{
+    place(file, {contents, access});
+}
+
+void DiskWriter::remove(const QString &file) { place(file, {}); }
+
+void DiskWriter::place(const QString &file, const Order &order)
+{
+    const std::lock_guard lock(m_mutex);
+    m_pending[file] = order;
+    m_changed.notify_one();
+}
+
+QMap<QString, DiskWriter::Order> DiskWriter::waitForOrders()
+{
+    std::unique_lock lock(m_mutex);
+    m_changed.wait(lock, [this] { return m_closing || !m_pending.isEmpty(); });
+    return std::exchange(m_pending, {});
+}
+
+void DiskWriter::run()
+{
+    for (auto orders = waitForOrders(); !orders.isEmpty(); orders = waitForOrders()) {
+        for (auto order = orders.cbegin(); order != orders.cend(); ++order) {
+            const mode_t mode = order->access == Access::OwnerOnly ? 0600 : 0644;
+            const bool done = order->contents ? replaceFile(order.key(), *order->contents, mode)
+                                              : removeFile(order.key());
+            if (!done)
+                qWarning("cannot write \"%s\"", qPrintable(order.key()));
+        }
+    }
+}
+
+} // namespace sim

@@ -1,0 +1,46 @@
+#pragma once
+
+#include <QByteArray>
+#include <QMap>
+#include <QString>
+
+#include <condition_variable>
+#include <mutex>
+#include <optional>
+#include <thread>
+
+namespace sim {
+
+/// Replaces and removes files on a thread of its own, so that a touch never waits for the disk and
+/// a busy page never holds a write back. Only the latest order for a file is carried out.
+class DiskWriter
+{
+public:
+    enum class Access { Everyone, OwnerOnly };
+
+    DiskWriter();
+    /// Carries out what is still pending.
+    ~DiskWriter();
+
+    /// The file is at all times either wholly old or wholly new.
+    void replace(const QString &file, const QByteArray &contents, Access access);
+    void remove(const QString &file);
+
+private:
+    struct Order {
+        std::optional<QByteArray> contents; // None removes the file.
+        Access access = Access::Everyone;
+    };
+
+    void place(const QString &file, const Order &order);
+    QMap<QString, Order> waitForOrders();
+    void run();
+
+    std::mutex m_mutex;
+    std::condition_variable m_changed;
+    QMap<QString, Order> m_pending;
+    bool m_closing = false;
+    std::thread m_thread;
+};
+
+} // namespace sim

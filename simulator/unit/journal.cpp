@@ -1,0 +1,80 @@
+#include "simulator/unit/journal.h"
+
+#include "simulator/unit/inifile.h"
+#include "simulator/unit/rootfolder.h"
+
+#include <QDateTime>
+#include <QPoint>
+
+#include <charconv>
+#include <cstdio>
+
+namespace sim {
+
+Journal::Journal(const QString &file, bool echo)
+    : m_file(file)
+    , m_echo(echo)
+{
+    QFile::remove(file);
+    if (!m_file.open(QIODevice::Append | QIODevice::Unbuffered))
+        throw Error(QString("cannot write \"%1\": %2").arg(file, m_file.errorString()));
+}
+
+void Journal::write(const QString &line)
+{
+    m_file.write(line.toUtf8() + '\n');
+    if (m_echo)
+        printLine(line);
+}
+
+QStringList Journal::lines() const
+{
+    QFile file(m_file.fileName());
+    file.open(QIODevice::ReadOnly);
+    return QString::fromUtf8(file.readAll()).split('\n', Qt::SkipEmptyParts);
+}
+
+void printLine(const QString &line)
+{
+    std::puts(line.toUtf8().constData());
+    std::fflush(stdout);
+}
+
+QString journalText(Secret) { return "***"; }
+
+QString journalText(float number)
+{
+    char digits[32];
+    const char *end = std::to_chars(std::begin(digits), std::end(digits), number).ptr;
+    return QString::fromLatin1(digits, int(end - digits));
+}
+
+QString journalText(const QByteArray &bytes) { return '<' + bytes.toHex(' ') + '>'; }
+
+QString journalText(const QVariant &value)
+{
+    switch (value.userType()) {
+    case QMetaType::QString:
+        return quoted(value.toString());
+    case QMetaType::QDateTime:
+        return value.toDateTime().toString("yyyy-MM-dd hh:mm:ss");
+    case QMetaType::QPoint:
+        return callText({}, value.toPoint().x(), value.toPoint().y());
+    case QMetaType::QVariantList: {
+        QStringList items;
+        for (const QVariant &item : value.toList())
+            items.append(journalText(item));
+        return '[' + items.join(", ") + ']';
+    }
+    default:
+        return value.toString();
+    }
+}
+
+QString functionName(const QString &signature)
+{
+    const QString qualified = signature.section('(', 0, 0).section(' ', -1);
+    return qualified.section("::", -2).remove('*');
+}
+
+} // namespace sim

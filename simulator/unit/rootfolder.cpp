@@ -1,0 +1,77 @@
+#include "simulator/unit/rootfolder.h"
+
+#include <QDir>
+#include <QFile>
+
+namespace sim {
+namespace {
+
+constexpr char CommandFolder[] = "/.commands";
+
+// Writes the command line to the journal, with paths as they would be on the unit.
+constexpr char JournalScript[] = R"(#!/bin/sh
+line="\$ ${0##*/}"
+for word; do line="$line ${word#"$HEADUNIT_ROOT"}"; done
+printf '%s\n' "$line" >>"$HEADUNIT_ROOT/journal.log"
+)";
+constexpr char EchoScript[] = "printf '%s\\n' \"$line\"\n";
+constexpr char RemoveScript[] = "exec /bin/rm \"$@\" 2>/dev/null\n";
+
+// Nothing can lie below /dev/null, so no command is found and no file is reached.
+void sealOffMachine()
+{
+    qputenv("HEADUNIT_ROOT", "/dev/null");
+    qputenv("PATH", "/dev/null");
+}
+
+// Runs when the library is loaded, which is before any code that links to it.
+Q_CONSTRUCTOR_FUNCTION(sealOffMachine)
+
+QString usableFolder(const QString &folder)
+{
+    if (folder.isEmpty() || !QDir().mkpath(folder))
+        throw Error(QString("cannot create the root folder \"%1\"").arg(folder));
+
+    QString path = QDir(folder).canonicalPath();
+    if (path == QDir::rootPath())
+        throw Error("the root folder cannot be this machine's own /");
+    if (path.contains(':')) // PATH would be split there.
+        throw Error(QString("the root folder \"%1\" has a colon in its path").arg(path));
+    return path;
+}
+
+} // namespace
+
+RootFolder::RootFolder(const QString &folder, bool echoCommands)
+    : m_folder(usableFolder(folder))
+{
+    installCommands(echoCommands);
+    QDir().mkpath(path("/media/flash/nvm/custom_wallpaper"));
+    qputenv("HEADUNIT_ROOT", QFile::encodeName(m_folder));
+    qputenv("PATH", QFile::encodeName(path(CommandFolder)));
+}
+
+RootFolder::~RootFolder() { sealOffMachine(); }
+
+void RootFolder::installCommands(bool echo) const
+{
+    QDir(path(CommandFolder)).removeRecursively();
+    QDir().mkpath(path(CommandFolder));
+
+    const QByteArray script = QByteArray(JournalScript) + (echo ? EchoScript : "");
+    for (const char *name : {"date", "hwclock", "sync"})
+        installCommand(name, script);
+    installCommand("rm", script + RemoveScript);
+}
+
+void RootFolder::installCommand(const QString &name, const QByteArray &script) const
+{
+    QFile file(path(CommandFolder) + '/' + name);
+    const bool installed = file.open(QIODevice::WriteOnly | QIODevice::NewOnly)
+                           && file.write(script) == script.size() && file.flush()
+                           && file.setPermissions(file.permissions() | QFile::ExeOwner);
+    if (!installed)
+        throw Error(QString("cannot write to the root folder \"%1\"").arg(m_folder));
+}
+
+} // namespace sim

@@ -1,0 +1,89 @@
+#include "simulator/unit/scanner.h"
+
+#include "simulator/unit/rootfolder.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+#include <fcntl.h>
+#include <linux/input.h>
+#include <sys/ioctl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+#include <vector>
+
+namespace sim {
+namespace {
+
+constexpr std::size_t MaximumUnreadBytes = 48 * 1024; // Of the 64 KiB that a FIFO holds.
+
+// The keys of a row have consecutive codes.
+constexpr struct {
+    int firstCode;
+    QStringView characters;
+} keyRows[] = {
+    {KEY_1, u"1234567890-="},         {KEY_Q, u"qwertyuiop{}\n"}, {KEY_A, u"asdfghjkl:\""},
+    {KEY_BACKSLASH, u"\\zxcvbnm,./"}, {KEY_SPACE, u" "},
+};
+
+int keyCode(QChar character)
+{
+    for (const auto &row : keyRows) {
+        if (const auto column = row.characters.indexOf(character.toLower()); column >= 0)
+            return row.firstCode + int(column);
+    }
+    return KEY_RESERVED;
+}
+
+input_event keyEvent(int code, bool pressed)
+{
+    input_event event{};
+    event.type = EV_KEY;
+    event.code = code;
+    event.value = pressed;
+    return event;
+}
+
+int openFifo(const QString &device)
+{
+    const QByteArray path = QFile::encodeName(device);
+    QDir().mkpath(QFileInfo(device).path());
+    ::unlink(path);
+    const int descriptor =
+        ::mkfifo(path, 0600) == 0 ? ::open(path, O_RDWR | O_NONBLOCK | O_CLOEXEC) : -1;
+    if (descriptor < 0)
+        throw Error(QString("cannot create the scanner's FIFO \"%1\"").arg(device));
+    return descriptor;
+}
+
+} // namespace
+
+Scanner::Scanner(const QString &device)
+    : m_descriptor(openFifo(device))
+{}
+
+Scanner::~Scanner() { ::close(m_descriptor); }
+
+bool Scanner::type(const QString &text) const
+{
+    std::vector<input_event> events;
+    for (const QChar character : text + '\n') {
+        const int code = keyCode(character);
+        if (code == KEY_RESERVED)
+            return false;
+        if (character.isUpper())
+            events.push_back(keyEvent(KEY_LEFTSHIFT, true));
+        events.insert(events.end(), {keyEvent(code, true), keyEvent(code, false)});
+        if (character.isUpper())
+            events.push_back(keyEvent(KEY_LEFTSHIFT, false));
+    }
+
+    int unread = 0;
+    ::ioctl(m_descriptor, FIONREAD, &unread);
+    const std::size_t size = events.size() * sizeof(input_event);
+    return unread + size <= MaximumUnreadBytes
+           && ::write(m_descriptor, events.data(), size) == ssize_t(size);
+}
+
+} // namespace sim
