@@ -21,7 +21,9 @@ function(add_plugin_code name type)
 
     add_library(${name} ${type} ${ARGN} ${form_headers})
     target_include_directories(${name} SYSTEM PUBLIC "${CMAKE_CURRENT_BINARY_DIR}")
-    target_compile_definitions(${name} PRIVATE QT_DEPRECATED_WARNINGS_SINCE=0x050300)
+    # What Qt 5.15 deprecates is often the only form that Qt 5.3 has.
+    target_compile_definitions(${name} PRIVATE
+        QT_DEPRECATED_WARNINGS_SINCE=0x050300 QT_NO_DEPRECATED_WARNINGS)
     set_target_properties(${name} PROPERTIES
         CXX_VISIBILITY_PRESET hidden
         VISIBILITY_INLINES_HIDDEN ON)

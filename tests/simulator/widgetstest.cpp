@@ -6,6 +6,7 @@
 #include "platform/theme.h"
 #include "simulator/widgets/look.h"
 #include "simulator/widgets/slidertrack.h"
+#include "tests/support/main.h"
 
 #include <QListView>
 #include <QPainter>
@@ -13,7 +14,6 @@
 #include <QScrollArea>
 #include <QSignalSpy>
 #include <QStringListModel>
-#include <QTest>
 #include <QTextEdit>
 
 #include <climits>
@@ -124,15 +124,8 @@ class WidgetsTest : public QObject
 {
     Q_OBJECT
 
-public:
-    static void initMain() { sim::prepareLook(); }
-
 private slots:
-    void initTestCase()
-    {
-        sim::applyLook();
-        QCOMPARE(QFontInfo(QApplication::font()).pixelSize(), 22);
-    }
+    void pointIsAPixel() { QCOMPARE(QFontInfo(QApplication::font()).pixelSize(), 22); }
 
     void keyShowsThePictureOfItsState_data()
     {
@@ -500,6 +493,6 @@ private slots:
     }
 };
 
-QTEST_MAIN(WidgetsTest)
+TEST_MAIN(WidgetsTest)
 
 #include "widgetstest.moc"

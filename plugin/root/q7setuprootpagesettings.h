@@ -1,0 +1,238 @@
+#pragma once
+
+#include "common/pageids.h"
+#include "common/translatedwidget.h"
+
+#include <QList>
+#include <QTimer>
+
+#include <memory>
+
+class SetupPageKeyWidget;
+class q7u_setup_general_swc_learning;
+
+namespace Ui {
+class c20_060_setup_about_root;
+class c20_060_setup_audio_root;
+class c20_060_setup_bt_root;
+class c20_060_setup_camera_root_new;
+class c20_060_setup_container;
+class c20_060_setup_dab_root;
+class c20_060_setup_display_root;
+class c20_060_setup_factory_reset;
+class c20_060_setup_general_root;
+class c20_060_setup_radio_region;
+class c20_060_setup_radio_root;
+class c20_060_setup_tab;
+class c20_060_setup_wifi_info;
+class gps_Information_Widget;
+} // namespace Ui
+
+namespace settings {
+
+class BTReset;
+class CanBusBox;
+class CanbusInfo;
+class ChangeLogo;
+class DateTimeSet;
+class FileList;
+class GeneralFunctionHandler;
+class GpsInformationWidget;
+class LuAduioInputGain;
+class LuAduioVolume;
+class LuLanguageSetting;
+class LuTimeZoneSetting;
+class OEMSettings;
+class RearCameraEdit;
+class c20_060_setup_about_root_widget;
+class c20_060_setup_audio_root_widget;
+class c20_060_setup_bt_root_widget;
+class c20_060_setup_camera_root_widget;
+class c20_060_setup_container_widget;
+class c20_060_setup_dab_root_widget;
+class c20_060_setup_display_root_widget;
+class c20_060_setup_factory_reset_widget;
+class c20_060_setup_general_root_widget;
+class c20_060_setup_radio_region_widget;
+class c20_060_setup_radio_root_widget;
+class c20_060_setup_tab_widget;
+class c20_060_setup_wifi_info_widget;
+
+/// The application's one controller. It builds each page when it is first opened, shows one at a
+/// time, and applies and stores what the pages report. Navigation is in the source of the same
+/// name; each tab has a source of its own beside it.
+///
+/// Pages are its descendants. It owns their forms too, except those of the About and GPS pages.
+class Q7SetupRootPageSettings : public TranslatedWidget
+{
+    Q_OBJECT
+
+public:
+    explicit Q7SetupRootPageSettings(QWidget *parent);
+    ~Q7SetupRootPageSettings() override;
+
+    /// Shows the root page of the tab that was chosen last.
+    void resume();
+    /// True if there was a sub-page to go back from.
+    bool backEvent();
+    void retranslateUi() override;
+
+protected:
+    void showEvent(QShowEvent *event) override;
+
+    // Navigation
+
+private slots:
+    void onPageChanged(int id);
+
+private:
+    using Root = Q7SetupRootPageSettings;
+
+    /// Never shared: unlike a unique_ptr, it can be destroyed where the form's class is unknown.
+    template <typename Form>
+    using FormPtr = std::shared_ptr<Form>;
+
+    void initContainerUi();
+    void showPage(SettingPageType id, bool scrollTab);
+    bool showTab(int id, bool scrollTab);
+    void hideContainerChilds();
+    void showUnderTab(QWidget *page, SettingPageType tab, bool scrollTab);
+    void scrollTabWidget(bool scroll);
+    void showSetupPageKeyWidget();
+    void hideSetupPageKeyWidget();
+    QWidget *pageArea() const;
+
+    /// Has hideContainerChilds() hide a page that lives as long as the root.
+    template <typename Page>
+    Page *keep(Page *page)
+    {
+        m_keptPages.append(page);
+        return page;
+    }
+
+    /// Builds a page in the page area on a new form, and keeps both.
+    template <typename Page, typename Form>
+    void buildPage(Page *&page, FormPtr<Form> &form)
+    {
+        form = std::make_shared<Form>();
+        page = keep(new Page(pageArea(), form.get()));
+    }
+
+    /// These two pass over the pages that have not been built.
+    template <typename... Pages>
+    static bool anyVisible(const Pages *...pages)
+    {
+        return ((pages && pages->isVisible()) || ...);
+    }
+    template <typename... Pages>
+    static void retranslate(Pages *...pages)
+    {
+        ((pages ? pages->retranslateUi() : void()), ...);
+    }
+
+    FormPtr<Ui::c20_060_setup_container> m_containerUi;
+    FormPtr<Ui::c20_060_setup_tab> m_tabUi;
+    c20_060_setup_container_widget *m_containerWidget = nullptr;
+    c20_060_setup_tab_widget *m_tabWidget = nullptr;
+    SetupPageKeyWidget *m_pageKeyWidget = nullptr;
+    QList<QWidget *> m_keptPages;
+    QTimer m_throttleTimer; // One for all sliders, so a drag also holds back the next one's moves.
+    int m_currentpage = NoPage;
+    int m_currid = GeneralPage;
+
+    // General tab
+
+private slots:
+    void onShowGeneralRoot() { showGeneralRoot(false); }
+    bool backOnGeneralPage();
+    void OnShowSWCLearningSetup();
+
+private:
+    void showGeneralRoot(bool scrollTab);
+    void hideGeneralTransients();
+    void retranslateGeneralTab();
+
+    // Display tab
+
+private slots:
+    void onShowDisplayRoot() { showDisplayRoot(false); }
+    bool backOnDisplayPage();
+
+private:
+    void showDisplayRoot(bool scrollTab);
+    void refreshScreenBrightness();
+    void refreshBackgroundBrightness();
+    void retranslateDisplayTab();
+
+    // Audio tab
+
+private slots:
+    void onShowAudioRoot() { showAudioRoot(false); }
+
+private:
+    void showAudioRoot(bool scrollTab);
+    void retranslateAudioTab();
+
+    // Wi-Fi tab
+
+private:
+    void showWifiRoot(bool scrollTab) { showWifiInfo(scrollTab); }
+    void showWifiInfo(bool scrollTab);
+
+    // Bluetooth tab
+
+private slots:
+    void onShowBtRoot() { showBtRoot(false); }
+    void onBtTrigConnectionToggle(bool on);
+    void onBtTrigAutoConnectToggle(bool on);
+    void onBtTrigAutoAnswerToggle(bool on);
+    void onBtCarPlayAaChanged();
+
+private:
+    void showBtRoot(bool scrollTab);
+    void buildBtPage();
+    void closeBtResetPage();
+    void retranslateBtTab();
+
+    FormPtr<Ui::c20_060_setup_bt_root> m_btUi;
+    c20_060_setup_bt_root_widget *m_btPage = nullptr;
+
+    // Camera tab
+
+private slots:
+    void onShowCameraRoot() { showCameraRoot(false); }
+    bool backOnCameraPage();
+
+private:
+    void showCameraRoot(bool scrollTab);
+    void closeRearCameraEditPage();
+    void retranslateCameraTab();
+
+    // Radio tab
+
+private slots:
+    void onShowRadioRoot() { showRadioRoot(false); }
+    bool backOnRadioPage();
+
+private:
+    void showRadioRoot(bool scrollTab);
+    void retranslateRadioTab();
+
+    // DAB tab
+
+private:
+    void showDABRoot(bool scrollTab);
+    void retranslateDabTab();
+
+    // About tab
+
+private slots:
+    void onShowAboutRoot() { showAboutRoot(false); }
+    bool backOnAboutPage();
+
+private:
+    void showAboutRoot(bool scrollTab);
+    void retranslateAboutTab();
+};
+
+} // namespace settings

@@ -1,0 +1,108 @@
+#include "common/itemdelegate.h"
+#include "tests/support/main.h"
+
+#include <QPainter>
+#include <QStandardItemModel>
+#include <QTemporaryDir>
+
+namespace {
+
+/// Paints one row of a 564 px list and notes where its parts go.
+class Probe : public settings::ItemDelegate
+{
+public:
+    Probe()
+        : ItemDelegate(nullptr, false, 5)
+    {}
+
+    QImage paintRow(QStandardItem *item, QStyle::State state = QStyle::State_None)
+    {
+        QStandardItemModel model;
+        model.appendRow(item);
+        QWidget view;
+        view.resize(564, 345);
+        QStyleOptionViewItem option;
+        option.widget = &view;
+        option.rect = QRect(0, 0, 564, 89);
+        option.state = state;
+
+        QImage image(option.rect.size(), QImage::Format_RGB32);
+        image.fill(Qt::darkGray);
+        QPainter painter(&image);
+        paint(&painter, option, model.index(0, 0));
+        return image;
+    }
+
+    mutable QRect textBox;
+    mutable QRect iconBox;
+    mutable QColor textColor;
+
+protected:
+    using ItemDelegate::drawDisplay;
+    void drawDisplay(QPainter *painter, const QStyleOptionViewItem &option, const QRect &rect,
+                     Qt::CheckState check, const QString &text, Qt::ItemFlags flags) const override
+    {
+        ItemDelegate::drawDisplay(painter, option, rect, check, text, flags);
+        textBox = rect;
+        textColor = painter->pen().color();
+    }
+
+    void drawDecoration(QPainter *painter, const QStyleOptionViewItem &option, const QRect &rect,
+                        const QPixmap &icon) const override
+    {
+        ItemDelegate::drawDecoration(painter, option, rect, icon);
+        iconBox = rect;
+    }
+};
+
+} // namespace
+
+class RowDelegateTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void checkedRowIsHighlightedWithBlackText();
+    void iconIsSqueezedAndMovesTheText();
+};
+
+void RowDelegateTest::checkedRowIsHighlightedWithBlackText()
+{
+    const QPoint besideText(400, 44);
+    Probe probe;
+
+    QCOMPARE(probe.paintRow(new QStandardItem("Row")).pixelColor(besideText), Qt::darkGray);
+    QCOMPARE(probe.textColor, Qt::white);
+    QCOMPARE(probe.textBox, QRect(30, 10, 496, 63));
+
+    auto *checked = new QStandardItem("Row");
+    checked->setData(1, Qt::CheckStateRole);
+    QCOMPARE(probe.paintRow(checked).pixelColor(besideText), sim::color::Accent);
+    QCOMPARE(probe.textColor, Qt::black);
+}
+
+void RowDelegateTest::iconIsSqueezedAndMovesTheText()
+{
+    const QTemporaryDir folder;
+    const auto rowWithIcon = [&folder](const QString &name, const QColor &color) {
+        QImage icon(300, 41, QImage::Format_RGB32);
+        icon.fill(color);
+        icon.save(folder.filePath(name));
+        auto *item = new QStandardItem("Row");
+        item->setData(folder.filePath("icon_n.png"), Qt::DecorationRole);
+        return item;
+    };
+    const QPoint onIcon(100, 44);
+    Probe probe;
+
+    const auto selected = QStyle::State_Selected;
+    QCOMPARE(probe.paintRow(rowWithIcon("icon_n.png", Qt::red), selected).pixelColor(onIcon),
+             Qt::red);
+    QCOMPARE(probe.iconBox, QRect(19, 24, 181, 41));
+    QCOMPARE(probe.textBox, QRect(224, 10, 315, 63));
+    QCOMPARE(probe.paintRow(rowWithIcon("icon_p.png", Qt::blue), selected).pixelColor(onIcon),
+             Qt::blue);
+}
+
+TEST_MAIN(RowDelegateTest)
+#include "rowdelegatetest.moc"

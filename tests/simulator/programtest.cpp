@@ -1,0 +1,163 @@
+#include "tests/support/main.h"
+#include "tests/support/testunit.h"
+
+#include <QImage>
+#include <QProcess>
+#include <QRegularExpression>
+
+namespace {
+
+constexpr int PatienceMs = 60'000;
+
+/// The simulator as other programs see it.
+class Simulator : public QProcess
+{
+public:
+    explicit Simulator(const QStringList &arguments, const QString &platform = "offscreen")
+    {
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert("QT_QPA_PLATFORM", platform);
+        environment.remove("DISPLAY");
+        setProcessEnvironment(environment);
+
+        QStringList command = QStringList{EMULATOR, SIMULATOR_FILE} + arguments;
+        command.removeAll({});
+        start(command.first(), command.mid(1));
+    }
+
+    /// Types the lines, waits for the program to end and returns what it has printed.
+    QStringList run(const QStringList &input = {})
+    {
+        write(input.join('\n').toUtf8());
+        closeWriteChannel();
+        waitForFinished(PatienceMs);
+        return QString(readAllStandardOutput()).split('\n', Qt::SkipEmptyParts);
+    }
+};
+
+QStringList afterFirstAnswer(const QStringList &output)
+{
+    return output.mid(output.indexOf("ok") + 1);
+}
+
+} // namespace
+
+class ProgramTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void linesAreAnsweredAfterWhatTheyCause();
+    void badLinesChangeNothing();
+    void settingsOutlastTheProgram();
+    void endOfInputDoesNotEndTheProgram();
+    void badStartGivesOneLine_data();
+    void badStartGivesOneLine();
+};
+
+void ProgramTest::linesAreAnsweredAfterWhatTheyCause()
+{
+    const QTemporaryDir root;
+    Simulator simulator({"--root", root.path()});
+    const QStringList output =
+        simulator.run({"press key_bluetooth", "press Key_auto_answer", "back", "show",
+                       "shot " + root.filePath("a shot.png"), "quit"});
+
+    QCOMPARE(afterFirstAnswer(output), lines(KeyClick, "BtPhoneService::setBtPhoneAutoAnswer(true)",
+                                             "ok", "TouchEvent(15)", "ok", "ok", "ok", "ok"));
+    QCOMPARE(simulator.readAllStandardError(), "");
+    QCOMPARE(simulator.exitCode(), 0);
+    QCOMPARE(QImage(root.filePath("a shot.png")).size(), QSize(1024, 600));
+
+    QFile journal(root.filePath("journal.log"));
+    QVERIFY(journal.open(QIODevice::ReadOnly));
+    QCOMPARE(journal.readAll(), output.join('\n').remove("\nok") + '\n');
+}
+
+void ProgramTest::badLinesChangeNothing()
+{
+    const QStringList bad{"",
+                          "jump",
+                          "back now",
+                          "headlight",
+                          "usb 2 /",
+                          "usb 0 /no/such/folder",
+                          "phone fax",
+                          "gps 1 2 3",
+                          "gps 1 2 3 4 5",
+                          "wheel",
+                          "autotest x",
+                          "station destroyed",
+                          "station set_feature",
+                          "station gps_signal 1",
+                          "scan a?b",
+                          "press",
+                          "press Key_auto_answer",
+                          "wait -1",
+                          "shot /no/such/folder/a.png",
+                          "quit now"};
+    const QTemporaryDir root;
+    const QStringList output = afterFirstAnswer(
+        Simulator({"--root", root.path()}).run(lines("autotest 0") + bad + lines("quit")));
+
+    QCOMPARE(output.filter(QRegularExpression("^error: expected ")).size(), bad.size());
+    QCOMPARE(output.size(), bad.size() + 1);
+}
+
+void ProgramTest::settingsOutlastTheProgram()
+{
+    const QTemporaryDir root;
+    const QStringList arguments{"--root", root.filePath("made when missing")};
+    Simulator(arguments).run({"press key_bluetooth", "press Key_auto_answer", "quit"});
+
+    QVERIFY(Simulator(arguments)
+                .run({"press Key_auto_answer", "quit"})
+                .contains("BtPhoneService::setBtPhoneAutoAnswer(false)"));
+}
+
+void ProgramTest::endOfInputDoesNotEndTheProgram()
+{
+    const QTemporaryDir root;
+    Simulator simulator({"--root", root.path()});
+    simulator.write("wait 0");
+    simulator.closeWriteChannel();
+
+    QTRY_VERIFY_WITH_TIMEOUT(simulator.peek(4096).endsWith("ok\n"), PatienceMs);
+    QVERIFY(!simulator.waitForFinished(500));
+    simulator.kill();
+    simulator.waitForFinished();
+}
+
+void ProgramTest::badStartGivesOneLine_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QString>("platform");
+    QTest::addColumn<QString>("complaint");
+
+    const auto row = [](const char *complaint, const QStringList &arguments,
+                        const char *platform = "offscreen") {
+        QTest::newRow(complaint) << arguments << platform << complaint;
+    };
+    row("no plug-in file", {"--plugin", "/no/such/file"});
+    row("not a settings plug-in", {"--plugin", FOREIGN_LIBRARY_FILE});
+    row("cannot create the root folder", {"--root", "/dev/null/root"});
+    row("cannot open a display", {}, "xcb");
+}
+
+void ProgramTest::badStartGivesOneLine()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(QString, platform);
+    QFETCH(QString, complaint);
+    const QTemporaryDir root;
+    Simulator simulator(lines("--root", root.path()) + arguments, platform);
+    simulator.run();
+
+    const QString errors = simulator.readAllStandardError();
+    QVERIFY2(errors.contains(complaint) && errors.count('\n') == 1, qPrintable(errors));
+    QCOMPARE(simulator.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(simulator.exitCode(), 1);
+}
+
+TEST_MAIN(ProgramTest)
+#include "programtest.moc"
