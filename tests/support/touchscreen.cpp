@@ -140,7 +140,8 @@ void TouchScreen::moveBy(QPoint distance)
 void TouchScreen::lift()
 {
     m_fingerDown = false;
-    QTest::mouseRelease(screen().windowHandle(), Qt::LeftButton, {}, m_finger, RestMs);
+    QTest::lastMouseTimestamp += RestMs;
+    QTest::mouseRelease(screen().windowHandle(), Qt::LeftButton, {}, m_finger);
     settle();
 }
 
