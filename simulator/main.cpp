@@ -30,13 +30,17 @@ void exitWithoutDisplay(QtMsgType type, const QMessageLogContext &, const QStrin
     std::_Exit(EXIT_FAILURE);
 }
 
-Options parseOptions(const QStringList &arguments)
+// Before there is a QApplication, which needs a display and takes --plugin for an option of its
+// own.
+Options parseOptions(int argc, char **argv)
 {
+    const QCoreApplication application(argc, argv);
     const QCommandLineOption root(
         "root", "The folder that stands for the unit's /.", "DIR",
         QStandardPaths::writableLocation(QStandardPaths::AppDataLocation));
     const QCommandLineOption plugin("plugin", "The settings plug-in to load.", "FILE",
-                                    QApplication::applicationDirPath() + "/../lib/" PLUGIN_NAME);
+                                    QCoreApplication::applicationDirPath()
+                                        + "/../lib/" PLUGIN_NAME);
     const QCommandLineOption verbose("verbose", "Show the plug-in's debug log.");
 
     QCommandLineParser parser;
@@ -44,14 +48,18 @@ Options parseOptions(const QStringList &arguments)
                                      "Type \"help\" for what it takes on standard input.");
     parser.addHelpOption();
     parser.addOptions({root, plugin, verbose});
-    parser.process(arguments);
+    parser.process(application);
     if (!parser.positionalArguments().isEmpty())
         throw sim::Error("unexpected argument \"" + parser.positionalArguments().first() + '"');
     return {parser.value(root), parser.value(plugin), parser.isSet(verbose)};
 }
 
-int run(const Options &options)
+int run(const Options &options, char **argv)
 {
+    sim::prepareLook();
+    qInstallMessageHandler(exitWithoutDisplay);
+    int programNameOnly = 1;
+    const QApplication application(programNameOnly, argv);
     sim::installMessageHandler(options.verbose);
     sim::applyLook();
 
@@ -68,17 +76,8 @@ int run(const Options &options)
 
 int main(int argc, char **argv)
 {
-    sim::prepareLook();
-    qInstallMessageHandler(exitWithoutDisplay);
-    int programNameOnly = 1; // Qt would take --plugin for an option of its own.
-    const QApplication application(programNameOnly, argv);
-
-    QStringList arguments;
-    for (int i = 0; i < argc; ++i)
-        arguments.append(QString::fromLocal8Bit(argv[i]));
-
     try {
-        return run(parseOptions(arguments));
+        return run(parseOptions(argc, argv), argv);
     } catch (const sim::Error &error) {
         complain(error.what());
         return EXIT_FAILURE;

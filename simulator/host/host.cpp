@@ -37,16 +37,16 @@ void recordSignal(QObject *context, void (mem::SettingsUtil::*announcement)(Argu
                      [name](Arguments... values) { unit().record(callText(name, values...)); });
 }
 
+} // namespace
+
 // A page is the nearest widget around another that is of none of Qt's own classes.
-const QWidget *pageOf(const QWidget *widget)
+bool isOnShownPage(const QWidget *widget)
 {
     const QWidget *page = widget->parentWidget();
     while (page->metaObject()->className()[0] == 'Q' && page->parentWidget())
         page = page->parentWidget();
-    return page;
+    return page->isVisible();
 }
-
-} // namespace
 
 Host::Host(const QString &pluginFile)
     : m_plugin(loadPlugin(pluginFile))
@@ -107,7 +107,7 @@ void Host::restart()
 QWidget *Host::findOnShownPage(const QString &name) const
 {
     for (QWidget *widget : m_screen.findChildren<QWidget *>(name)) {
-        if (pageOf(widget)->isVisible())
+        if (isOnShownPage(widget))
             return widget;
     }
     return nullptr;

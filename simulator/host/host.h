@@ -50,4 +50,7 @@ private:
     int m_statusBarOption = BackGoesToWindow;
 };
 
+/// Whether the page that a widget belongs to is shown. The widget itself may be hidden.
+bool isOnShownPage(const QWidget *widget);
+
 } // namespace sim

@@ -102,8 +102,10 @@ void Screen::showCard(HostText name) { showView(m_card, int(name)); }
 
 void Screen::showView(QWidget *view, int titleId)
 {
-    m_home->setVisible(view == m_home);
-    m_card->setVisible(view == m_card);
+    m_home->hide();
+    m_card->hide();
+    if (view)
+        view->show();
     m_titleId = titleId;
     retranslate();
 }

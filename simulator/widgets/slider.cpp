@@ -27,10 +27,10 @@ int valueAt(const QAbstractSlider &slider, int x)
 }
 
 /// The slider's track, from its start to `x`.
-QRectF trackUpTo(const QAbstractSlider &slider, int x)
+QRect trackUpTo(const QAbstractSlider &slider, int x)
 {
-    return QRectF(sim::SliderTrackInset, (slider.height() - sim::TrackThickness) / 2,
-                  x - sim::SliderTrackInset, sim::TrackThickness);
+    return QRect(sim::SliderTrackInset, (slider.height() - sim::TrackThickness) / 2,
+                 x - sim::SliderTrackInset, sim::TrackThickness);
 }
 
 void follow(CustomSlider &slider, int x)
