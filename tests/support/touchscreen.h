@@ -63,6 +63,7 @@ public:
     void moveBy(QPoint distance);
     /// After resting long enough for no list to glide.
     void lift();
+    bool isTouched() const { return m_fingerDown; }
 
     /// The host's back key.
     void back();
