@@ -187,6 +187,8 @@ private slots:
     void onBtTrigAutoConnectToggle(bool on);
     void onBtTrigAutoAnswerToggle(bool on);
     void onBtCarPlayAaChanged();
+    void onBtTrigReqClearRecordsUi();
+    void onBtResetProcess(bool) {}
 
 private:
     void showBtRoot(bool scrollTab);
@@ -196,6 +198,7 @@ private:
 
     FormPtr<Ui::c20_060_setup_bt_root> m_btUi;
     c20_060_setup_bt_root_widget *m_btPage = nullptr;
+    BTReset *m_btResetPage = nullptr;
 
     // Camera tab
 
