@@ -175,9 +175,15 @@ private:
 
     // Wi-Fi tab
 
+private slots:
+    void onShowWifiRootPage();
+
 private:
     void showWifiRoot(bool scrollTab) { showWifiInfo(scrollTab); }
     void showWifiInfo(bool scrollTab);
+
+    FormPtr<Ui::c20_060_setup_wifi_info> m_wifiUi;
+    c20_060_setup_wifi_info_widget *m_wifiPage = nullptr;
 
     // Bluetooth tab
 
