@@ -222,10 +222,29 @@ private:
 private slots:
     void onShowRadioRoot() { showRadioRoot(false); }
     bool backOnRadioPage();
+    void onRadioTigRegionSelectionUi() { showRadioRegion(false); }
+    void onRadioTigRdsRbdsToggle(bool on);
+    void onRadioTigTaToggle(bool on);
+    void onRadioTigAfToggle(bool on);
+    void onRadioTigRtToggle(bool on);
+    void onRadioTrigRegion(int index);
 
 private:
     void showRadioRoot(bool scrollTab);
+    void buildRadioPage();
+    void showRdsFeatures();
+    void showRadioRegion(bool scrollTab);
     void retranslateRadioTab();
+
+    FormPtr<Ui::c20_060_setup_radio_root> m_radioUi;
+    FormPtr<Ui::c20_060_setup_radio_region> m_regionUi;
+    c20_060_setup_radio_root_widget *m_radioPage = nullptr;
+    c20_060_setup_radio_region_widget *m_regionPage = nullptr;
+    bool m_radioRds = false;
+    // What the user chose, which the store forgets while RDS is off.
+    bool m_radioAf = false;
+    bool m_radioTa = false;
+    bool m_radioRt = false;
 
     // DAB tab
 
