@@ -250,7 +250,11 @@ private:
 
 private:
     void showDABRoot(bool scrollTab);
+    void buildDabPage();
     void retranslateDabTab();
+
+    FormPtr<Ui::c20_060_setup_dab_root> m_dabUi;
+    c20_060_setup_dab_root_widget *m_dabPage = nullptr;
 
     // About tab
 
