@@ -2,8 +2,11 @@
 #include "ui_bluetoothpage.h"
 
 #include "pages/connectivity/bluetoothpage.h"
+#include "pages/connectivity/pairingresetdialog.h"
 #include "platform/bluetooth.h"
 #include "platform/devices.h"
+
+#include <utility>
 
 namespace settings {
 namespace {
@@ -31,6 +34,7 @@ void Q7SetupRootPageSettings::buildBtPage()
     connect(m_btPage, &Page::trigConnectionToggle, this, &Root::onBtTrigConnectionToggle);
     connect(m_btPage, &Page::trigAutoConnectToggle, this, &Root::onBtTrigAutoConnectToggle);
     connect(m_btPage, &Page::trigAutoAnswerToggle, this, &Root::onBtTrigAutoAnswerToggle);
+    connect(m_btPage, &Page::trigReqClearRecordsUi, this, &Root::onBtTrigReqClearRecordsUi);
 
     const DeviceManager *devices = DeviceManager::instance();
     connect(devices, &DeviceManager::carplayAttach, this, &Root::onBtCarPlayAaChanged);
@@ -78,8 +82,18 @@ void Q7SetupRootPageSettings::onBtCarPlayAaChanged()
     m_btPage->setAutoAnswerOnOff(bluetooth()->getBtPhoneService()->getBtPhoneAutoAnswer());
 }
 
-void Q7SetupRootPageSettings::closeBtResetPage() {}
+void Q7SetupRootPageSettings::onBtTrigReqClearRecordsUi()
+{
+    hideContainerChilds();
+    m_btResetPage = new BTReset(this);
+    connect(m_btResetPage, &BTReset::notifyCleanStatus, this, &Root::onBtResetProcess);
+    connect(m_btResetPage, &BTReset::close_clicked, this, &Root::onShowBtRoot);
+    m_btResetPage->show();
+}
 
-void Q7SetupRootPageSettings::retranslateBtTab() { retranslate(m_btPage); }
+// Abandons a reset that is still waiting to remove the bonds.
+void Q7SetupRootPageSettings::closeBtResetPage() { delete std::exchange(m_btResetPage, nullptr); }
+
+void Q7SetupRootPageSettings::retranslateBtTab() { retranslate(m_btPage, m_btResetPage); }
 
 } // namespace settings

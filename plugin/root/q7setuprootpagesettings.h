@@ -175,9 +175,15 @@ private:
 
     // Wi-Fi tab
 
+private slots:
+    void onShowWifiRootPage();
+
 private:
     void showWifiRoot(bool scrollTab) { showWifiInfo(scrollTab); }
     void showWifiInfo(bool scrollTab);
+
+    FormPtr<Ui::c20_060_setup_wifi_info> m_wifiUi;
+    c20_060_setup_wifi_info_widget *m_wifiPage = nullptr;
 
     // Bluetooth tab
 
@@ -187,6 +193,8 @@ private slots:
     void onBtTrigAutoConnectToggle(bool on);
     void onBtTrigAutoAnswerToggle(bool on);
     void onBtCarPlayAaChanged();
+    void onBtTrigReqClearRecordsUi();
+    void onBtResetProcess(bool) {}
 
 private:
     void showBtRoot(bool scrollTab);
@@ -196,6 +204,7 @@ private:
 
     FormPtr<Ui::c20_060_setup_bt_root> m_btUi;
     c20_060_setup_bt_root_widget *m_btPage = nullptr;
+    BTReset *m_btResetPage = nullptr;
 
     // Camera tab
 
@@ -213,16 +222,39 @@ private:
 private slots:
     void onShowRadioRoot() { showRadioRoot(false); }
     bool backOnRadioPage();
+    void onRadioTigRegionSelectionUi() { showRadioRegion(false); }
+    void onRadioTigRdsRbdsToggle(bool on);
+    void onRadioTigTaToggle(bool on);
+    void onRadioTigAfToggle(bool on);
+    void onRadioTigRtToggle(bool on);
+    void onRadioTrigRegion(int index);
 
 private:
     void showRadioRoot(bool scrollTab);
+    void buildRadioPage();
+    void showRdsFeatures();
+    void showRadioRegion(bool scrollTab);
     void retranslateRadioTab();
+
+    FormPtr<Ui::c20_060_setup_radio_root> m_radioUi;
+    FormPtr<Ui::c20_060_setup_radio_region> m_regionUi;
+    c20_060_setup_radio_root_widget *m_radioPage = nullptr;
+    c20_060_setup_radio_region_widget *m_regionPage = nullptr;
+    bool m_radioRds = false;
+    // What the user chose, which the store forgets while RDS is off.
+    bool m_radioAf = false;
+    bool m_radioTa = false;
+    bool m_radioRt = false;
 
     // DAB tab
 
 private:
     void showDABRoot(bool scrollTab);
+    void buildDabPage();
     void retranslateDabTab();
+
+    FormPtr<Ui::c20_060_setup_dab_root> m_dabUi;
+    c20_060_setup_dab_root_widget *m_dabPage = nullptr;
 
     // About tab
 

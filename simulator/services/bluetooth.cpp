@@ -51,7 +51,10 @@ void BtService::btDisconnect() { RECORD_CALL(); }
 void BtService::removeAllBondDevice()
 {
     RECORD_CALL();
-    unit().answerLater([this] { emit removeBondFinished(); });
+    if (sim::state().removesBondsAtOnce)
+        emit removeBondFinished();
+    else
+        unit().answerLater([this] { emit removeBondFinished(); });
 }
 
 } // namespace bt

@@ -418,11 +418,11 @@ Wording wording(Text id)
     case Text::PairingResetQuestion:
         return {"Remove all paired devices?",
                 "¿Eliminar todos los dispositivos vinculados?",
-                "Supprimer tous les appareils associés ?",
+                "Supprimer tous les\nappareils associés ?",
                 "Alle gekoppelten Geräte entfernen?",
-                "Rimuovere tutti i dispositivi associati?",
+                "Rimuovere tutti i\ndispositivi associati?",
                 "Remover todos os dispositivos emparelhados?",
-                "Alle gekoppelde apparaten verwijderen?",
+                "Alle gekoppelde\napparaten verwijderen?",
                 "Удалить все сопряжённые устройства?"};
     case Text::PairingResetTitle:
         return {"Reset Bluetooth Pairing",
@@ -492,23 +492,23 @@ Wording wording(Text id)
                 "Wachtwoord resetten",
                 "Сброс пароля"};
     case Text::WifiUsedByCarPlay:
-        return {"Wireless CarPlay is using Wi-Fi. Turn Wi-Fi off anyway?",
-                "CarPlay inalámbrico está usando el Wi-Fi. ¿Desactivarlo de todos modos?",
-                "CarPlay sans fil utilise le Wi-Fi. Désactiver le Wi-Fi quand même ?",
-                "Kabelloses CarPlay nutzt Wi-Fi. Wi-Fi trotzdem ausschalten?",
-                "CarPlay wireless sta usando il Wi-Fi. Disattivare comunque il Wi-Fi?",
-                "O CarPlay sem fios está a usar o Wi-Fi. Desligar o Wi-Fi mesmo assim?",
-                "Draadloos CarPlay gebruikt wifi. Wifi toch uitschakelen?",
-                "Беспроводной CarPlay использует Wi-Fi. Всё равно выключить Wi-Fi?"};
+        return {"Wireless CarPlay is using Wi-Fi.\nTurn Wi-Fi off anyway?",
+                "CarPlay inalámbrico está usando el Wi-Fi.\n¿Desactivarlo de todos modos?",
+                "CarPlay sans fil utilise le Wi-Fi.\nDésactiver le Wi-Fi quand même ?",
+                "Kabelloses CarPlay nutzt Wi-Fi.\nWi-Fi trotzdem ausschalten?",
+                "CarPlay wireless sta usando il Wi-Fi.\nDisattivare comunque il Wi-Fi?",
+                "O CarPlay sem fios está a usar o Wi-Fi.\nDesligar o Wi-Fi mesmo assim?",
+                "Draadloos CarPlay gebruikt wifi.\nWifi toch uitschakelen?",
+                "Беспроводной CarPlay использует Wi-Fi.\nВсё равно выключить Wi-Fi?"};
     case Text::WifiUsedByAndroidAuto:
-        return {"Wireless Android Auto is using Wi-Fi. Turn Wi-Fi off anyway?",
-                "Android Auto inalámbrico está usando el Wi-Fi. ¿Desactivarlo de todos modos?",
-                "Android Auto sans fil utilise le Wi-Fi. Désactiver le Wi-Fi quand même ?",
-                "Kabelloses Android Auto nutzt Wi-Fi. Wi-Fi trotzdem ausschalten?",
-                "Android Auto wireless sta usando il Wi-Fi. Disattivare comunque il Wi-Fi?",
-                "O Android Auto sem fios está a usar o Wi-Fi. Desligar o Wi-Fi mesmo assim?",
-                "Draadloos Android Auto gebruikt wifi. Wifi toch uitschakelen?",
-                "Беспроводной Android Auto использует Wi-Fi. Всё равно выключить Wi-Fi?"};
+        return {"Wireless Android Auto is using Wi-Fi.\nTurn Wi-Fi off anyway?",
+                "Android Auto inalámbrico está usando el Wi-Fi.\n¿Desactivarlo de todos modos?",
+                "Android Auto sans fil utilise le Wi-Fi.\nDésactiver le Wi-Fi quand même ?",
+                "Kabelloses Android Auto nutzt Wi-Fi.\nWi-Fi trotzdem ausschalten?",
+                "Android Auto wireless sta usando il Wi-Fi.\nDisattivare comunque il Wi-Fi?",
+                "O Android Auto sem fios está a usar o Wi-Fi.\nDesligar o Wi-Fi mesmo assim?",
+                "Draadloos Android Auto gebruikt wifi.\nWifi toch uitschakelen?",
+                "Беспроводной Android Auto использует Wi-Fi.\nВсё равно выключить Wi-Fi?"};
 
     // Radio and DAB
     case Text::TrafficAnnouncements:

@@ -36,6 +36,7 @@ struct State {
     QByteArray sdkVersion = "26.03.1";
     QByteArray customerVersion = "SIM-1.0";
     QString bluetoothName = "Head Unit";
+    bool removesBondsAtOnce = false; ///< The answer comes before the request returns.
     int destination = 0;
     int beiDouSatellites = 0;
     QSet<QString> vehicleFeatures; ///< The flags that are set, by the names of their getters.
