@@ -168,10 +168,36 @@ private:
 
 private slots:
     void onShowAudioRoot() { showAudioRoot(false); }
+    void onAudioReqFadeBalanceUi();
+    void onAudioReqEqAdjustUi();
+    void onAudioReqEqPresetsUi();
+    void onAudioReqEqCrossoverUi();
+    void onAudioReqEqAudioLevelsUi();
+    void onAudioReqTimeAlignmentUi();
+    void onAudioReqDefaultVolUi();
+    void onAudioReqSourceLevelUi();
+    void onAudiotrigMicGainValue(int value, bool isProcess);
+    void onAudioTrigSubwooferOutputOnOff(bool isOn);
+    void onAudioTrigSubwooferLevelValue(int value, bool isProcess);
+    void onAudioTigSubwooferFilterValue(int value);
+    void onAudioTrigLoudnessOnOff(bool isOn);
+    void onAudioTrigInternalAmpOnOff(bool isOn);
+    void onAudioSubOutputChanged(int) {}
+    void onAudioSubFilterChanged(int value);
+    void onAudioLoudnessChanged(bool isOn);
+    void onAudioInterAmpChnaged(bool isOn);
 
 private:
     void showAudioRoot(bool scrollTab);
+    void buildAudioPage();
+    void connectAudioPage();
+    QString toLpfString(int filter) const;
     void retranslateAudioTab();
+
+    FormPtr<Ui::c20_060_setup_audio_root> m_audioUi;
+    c20_060_setup_audio_root_widget *m_audioPage = nullptr;
+    LuAduioVolume *m_volumePage = nullptr;
+    LuAduioInputGain *m_inputGainPage = nullptr;
 
     // Wi-Fi tab
 
