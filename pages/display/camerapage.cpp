@@ -187,7 +187,8 @@ void c20_060_setup_camera_root_widget::onCameraViewReverseToggleClicked()
 
 void c20_060_setup_camera_root_widget::onFrontCameraViewReverseToggleClicked()
 {
-    emit trigFrontCameraViewReverseToggle(acknowledgeMirror(m_front, &Page::trigFrontCameraInputToggle));
+    emit trigFrontCameraViewReverseToggle(
+        acknowledgeMirror(m_front, &Page::trigFrontCameraInputToggle));
 }
 
 void c20_060_setup_camera_root_widget::onCameraPowerToogleClicked()

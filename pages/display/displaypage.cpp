@@ -57,7 +57,8 @@ void c20_060_setup_display_root_widget::init()
 
 void c20_060_setup_display_root_widget::createSliders()
 {
-    const auto create = [](QSlider *placeholder, CustomSlider::Type type = CustomSlider::ValueSlider) {
+    const auto create = [](QSlider *placeholder,
+                           CustomSlider::Type type = CustomSlider::ValueSlider) {
         CustomSlider *slider = replaceSlider(placeholder, type);
         return Slider{slider, {slider->value(), slider->maximum(), slider->minimum()}};
     };
@@ -96,14 +97,22 @@ void c20_060_setup_display_root_widget::createColorGroup()
 void c20_060_setup_display_root_widget::connectSliders()
 {
     follow(m_ledDayColor, &Page::onSliderLedDayColorChanged, &Page::onSliderLedDayColorChangOver);
-    follow(m_ledNightColor, &Page::onSliderLedNightColorChanged, &Page::onSliderLedNightColorChangOver);
-    follow(m_bgBright, &Page::onSliderUiBackgroudBrightChanged, &Page::onSliderUiBackgroudBrightChangOver);
-    follow(m_dayBright, &Page::onSliderScreenDayBrightChanged, &Page::onSliderScreenDayBrightChangOver);
-    follow(m_nightBright, &Page::onSliderScreenNightBrightChanged, &Page::onSliderScreenNightBrightChangOver);
-    follow(m_ledDayBright, &Page::onSliderLedDayBrightChanged, &Page::onSliderLedDayBrightChangOver);
-    follow(m_ledNightBright, &Page::onSliderLedNightBrightChanged, &Page::onSliderLedNightBrightChangOver);
-    follow(m_gammaDay, &Page::onSliderScreenGammaDayChanged, &Page::onSliderScreenGammaDayChangOver);
-    follow(m_gammaNight, &Page::onSliderScreenGammaNightChanged, &Page::onSliderScreenGammaNightChangOver);
+    follow(m_ledNightColor, &Page::onSliderLedNightColorChanged,
+           &Page::onSliderLedNightColorChangOver);
+    follow(m_bgBright, &Page::onSliderUiBackgroudBrightChanged,
+           &Page::onSliderUiBackgroudBrightChangOver);
+    follow(m_dayBright, &Page::onSliderScreenDayBrightChanged,
+           &Page::onSliderScreenDayBrightChangOver);
+    follow(m_nightBright, &Page::onSliderScreenNightBrightChanged,
+           &Page::onSliderScreenNightBrightChangOver);
+    follow(m_ledDayBright, &Page::onSliderLedDayBrightChanged,
+           &Page::onSliderLedDayBrightChangOver);
+    follow(m_ledNightBright, &Page::onSliderLedNightBrightChanged,
+           &Page::onSliderLedNightBrightChangOver);
+    follow(m_gammaDay, &Page::onSliderScreenGammaDayChanged,
+           &Page::onSliderScreenGammaDayChangOver);
+    follow(m_gammaNight, &Page::onSliderScreenGammaNightChanged,
+           &Page::onSliderScreenGammaNightChangOver);
 
     const mem::SettingsUtil *store = mem::SettingsUtil::instance();
     connect(store, &mem::SettingsUtil::dayBrightnessChange, this, &Page::onSliderDayChange);
@@ -131,7 +140,8 @@ void c20_060_setup_display_root_widget::Slider::setValue(int value)
     widget->update();
 }
 
-void c20_060_setup_display_root_widget::setSliderRangeValue(CustomSlider *slider, range_value *range)
+void c20_060_setup_display_root_widget::setSliderRangeValue(CustomSlider *slider,
+                                                            range_value *range)
 {
     slider->setMinimum(range->minimum);
     slider->setMaximum(range->maximum);
@@ -139,7 +149,10 @@ void c20_060_setup_display_root_widget::setSliderRangeValue(CustomSlider *slider
     slider->update();
 }
 
-void c20_060_setup_display_root_widget::setScreenIlluminationOnOff(bool on) { m_illumination->setOn(on); }
+void c20_060_setup_display_root_widget::setScreenIlluminationOnOff(bool on)
+{
+    m_illumination->setOn(on);
+}
 
 void c20_060_setup_display_root_widget::setAnimationOnOff(bool on) { m_animation->setOn(on); }
 

@@ -35,7 +35,8 @@ RearCameraEdit::RearCameraEdit(QWidget *parent)
     , ui(std::make_unique<Ui_c50_010_rear_camera>())
 {
     ui->setupUi(this);
-    m_player.reset(videoinput::VideoInputService::instance()->newPlayer(VideoInputPlayer::RearCamera));
+    m_player.reset(
+        videoinput::VideoInputService::instance()->newPlayer(VideoInputPlayer::RearCamera));
     init();
 }
 
@@ -63,14 +64,16 @@ void RearCameraEdit::initUI()
 
 void RearCameraEdit::initKeys()
 {
-    m_handleGroup = newGroup({ui->Key_left_up, ui->Key_left_dn, ui->Key_right_up, ui->Key_right_dn});
+    m_handleGroup =
+        newGroup({ui->Key_left_up, ui->Key_left_dn, ui->Key_right_up, ui->Key_right_dn});
     connect(m_handleGroup, buttonIdPressed, this, &RearCameraEdit::onButtonPressed);
     connect(m_handleGroup, buttonIdReleased, this, &RearCameraEdit::onButtonReleased);
     for (QAbstractButton *handle : m_handleGroup->buttons())
         handle->installEventFilter(this);
     ui->Key_left_up->setChecked(true);
 
-    m_arrowGroup = newGroup({ui->Key_0248_left, ui->Key_0249_right, ui->Key_0250_up, ui->Key_0251_down});
+    m_arrowGroup =
+        newGroup({ui->Key_0248_left, ui->Key_0249_right, ui->Key_0250_up, ui->Key_0251_down});
     connect(m_arrowGroup, buttonIdClicked, this, &RearCameraEdit::onWizardButtonClicked);
     connect(m_arrowGroup, buttonIdReleased, this, &RearCameraEdit::onWizardButtonReleased);
 
@@ -128,7 +131,10 @@ void RearCameraEdit::initDrawLine()
     m_overlay->stackUnder(ui->stackedWidget_rear_camera);
 }
 
-void RearCameraEdit::retranslateUi() { ui->Key_0252_reset->setText(translate(Text::GuideLinesReset)); }
+void RearCameraEdit::retranslateUi()
+{
+    ui->Key_0252_reset->setText(translate(Text::GuideLinesReset));
+}
 
 void RearCameraEdit::justSide()
 {

@@ -18,8 +18,14 @@ constexpr int FarthestCoordinate = 10000;
 int sane(int coordinate) { return qBound(-FarthestCoordinate, coordinate, FarthestCoordinate); }
 
 // Loaded points can make the two limits cross, so it matters which of them is tested first.
-int atMostElseAtLeast(int value, int high, int low) { return value >= high ? high : qMax(value, low); }
-int atLeastElseAtMost(int value, int low, int high) { return value <= low ? low : qMin(value, high); }
+int atMostElseAtLeast(int value, int high, int low)
+{
+    return value >= high ? high : qMax(value, low);
+}
+int atLeastElseAtMost(int value, int low, int high)
+{
+    return value <= low ? low : qMin(value, high);
+}
 
 int clampedY(const GuidePoints &points, GuidePoint moved)
 {

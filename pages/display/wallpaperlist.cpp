@@ -84,7 +84,8 @@ void FileList::init()
     letTouchesThrough({m_ui->Txt_save_ok, m_ui->Txt_save_cancel});
     m_waiting = new Waiting(this);
     m_waiting->move(WaitingPosition);
-    setAllVisible(false, {m_ui->Txt_0431_list, m_ui->Key_0387_list1, m_ui->stackedWidget_browsing_list});
+    setAllVisible(false,
+                  {m_ui->Txt_0431_list, m_ui->Key_0387_list1, m_ui->stackedWidget_browsing_list});
     m_ui->Bkg_0127_background->setStyleSheet("background-color: rgb(34, 43, 55);");
     m_ui->stackedWidget_browsing_list->setCurrentWidget(m_ui->page_browsing_list_02);
     writeInBlack(this);
@@ -119,7 +120,8 @@ void FileList::initList()
 
 void FileList::retranslateUi()
 {
-    setTexts({{m_ui->Txt_save_ok, Text::WallpaperOk}, {m_ui->Txt_save_cancel, Text::WallpaperCancel}});
+    setTexts(
+        {{m_ui->Txt_save_ok, Text::WallpaperOk}, {m_ui->Txt_save_cancel, Text::WallpaperCancel}});
 }
 
 void FileList::showEvent(QShowEvent *)
@@ -159,7 +161,8 @@ void FileList::prepareLocalWallPaper()
 {
     m_mediaItems.clear();
     for (int id = 0; id < OfferedWallpapers; ++id) {
-        m_mediaItems.push_back(std::make_unique<MediaItem>(MediaItem::PictureFile, LocalWallPaperPaths[id], nullptr));
+        m_mediaItems.push_back(
+            std::make_unique<MediaItem>(MediaItem::PictureFile, LocalWallPaperPaths[id], nullptr));
     }
 }
 

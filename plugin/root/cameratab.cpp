@@ -74,14 +74,18 @@ void Q7SetupRootPageSettings::connectCameraPage()
 {
     const Page *page = m_cameraPage;
     connect(page, &Page::trigCameraInputToggle, this, &Root::onCameraTrigCameraInputToggle);
-    connect(page, &Page::trigFrontCameraInputToggle, this, &Root::onCameraTrigFrontCameraInputToggle);
-    connect(page, &Page::trigCameraViewReverseToggle, this, &Root::onCameraTrigCameraViewReverseToggle);
-    connect(page, &Page::trigFrontCameraViewReverseToggle, this, &Root::onCameraTrigFrontCameraViewReverseToggle);
+    connect(page, &Page::trigFrontCameraInputToggle, this,
+            &Root::onCameraTrigFrontCameraInputToggle);
+    connect(page, &Page::trigCameraViewReverseToggle, this,
+            &Root::onCameraTrigCameraViewReverseToggle);
+    connect(page, &Page::trigFrontCameraViewReverseToggle, this,
+            &Root::onCameraTrigFrontCameraViewReverseToggle);
     connect(page, &Page::trigAssistGuideToggle, this, &Root::onCameraTrigAssistGuideToggle);
     connect(page, &Page::trigAssistGuideAdjustUi, this, &Root::onCameraTrigAssistGuideAdjustUi);
     connect(page, &Page::trigViewDelayValue, this, &Root::onCameraTrigViewDelayValue);
     connect(page, &Page::trigCameraPowerToggle, this, &Root::onCameraTrigCameraPowerToggle);
-    connect(page, &Page::trigFrontCameraPowerToggle, this, &Root::onCameraTrigFrontCameraPowerToggle);
+    connect(page, &Page::trigFrontCameraPowerToggle, this,
+            &Root::onCameraTrigFrontCameraPowerToggle);
 
     const SettingsUtil *store = SettingsUtil::instance();
     connect(store, &SettingsUtil::delayLeaveCameraChanged, this, &Root::onCameraViewDelayChanged);
@@ -149,7 +153,8 @@ void Q7SetupRootPageSettings::onCameraTrigAssistGuideAdjustUi()
     QCoreApplication::sendEvent(QCoreApplication::instance(), &task);
 
     m_rearCameraEditPage = new RearCameraEdit(this);
-    connect(m_rearCameraEditPage, &RearCameraEdit::rearCameraSignalShowPage, this, &Root::onShowCameraRoot);
+    connect(m_rearCameraEditPage, &RearCameraEdit::rearCameraSignalShowPage, this,
+            &Root::onShowCameraRoot);
     DisplayControl::getInstance()->SetDoubleScreenDisplayMode(1, 1);
     m_rearCameraEditPage->show();
     cm::StatusBarControl::instance()->option_key_change(GuideEditorOption);
@@ -165,6 +170,9 @@ void Q7SetupRootPageSettings::closeRearCameraEditPage()
     delete std::exchange(m_rearCameraEditPage, nullptr);
 }
 
-void Q7SetupRootPageSettings::retranslateCameraTab() { retranslate(m_cameraPage, m_rearCameraEditPage); }
+void Q7SetupRootPageSettings::retranslateCameraTab()
+{
+    retranslate(m_cameraPage, m_rearCameraEditPage);
+}
 
 } // namespace settings

@@ -28,7 +28,10 @@ constexpr int LedAnimationBit = 0x100;
 enum Period { Day = 0, Night = 1 };
 
 // It is night while the headlights are on. The other period's values are only stored.
-bool isNow(Period period) { return McuVechicleBridge::instance()->headlight() == (period == Night); }
+bool isNow(Period period)
+{
+    return McuVechicleBridge::instance()->headlight() == (period == Night);
+}
 
 template <Period period>
 void applyGamma(int gamma)
@@ -44,7 +47,10 @@ void applyBrightness(int level)
         platform::PlatformService::instance()->setDimmerLevel(level, period);
 }
 
-void applyBackgroundBrightness(int level) { emit SettingsUtil::instance()->BackgroundBrightness(level); }
+void applyBackgroundBrightness(int level)
+{
+    emit SettingsUtil::instance()->BackgroundBrightness(level);
+}
 
 struct Slider {
     Setting<int> setting;
@@ -96,7 +102,8 @@ void Q7SetupRootPageSettings::buildDisplayPage()
 void Q7SetupRootPageSettings::connectDisplayPage()
 {
     const Page *page = m_displayPage;
-    connect(page, &Page::trigScreenIlluminationOnOff, this, &Root::onDispTrigScreenIlluminationOnOff);
+    connect(page, &Page::trigScreenIlluminationOnOff, this,
+            &Root::onDispTrigScreenIlluminationOnOff);
     connect(page, &Page::trigScreenGammaDayValue, this, &Root::onDispTrigScreenGammaDayValue);
     connect(page, &Page::trigScreenGammaNightValue, this, &Root::onDispTrigScreenGammaNightValue);
     connect(page, &Page::trigScreenDayBrightValue, this, &Root::onDispTrigScreenDayBrightValue);
@@ -112,7 +119,8 @@ void Q7SetupRootPageSettings::connectDisplayPage()
 
     const SettingsUtil *store = SettingsUtil::instance();
     connect(store, &SettingsUtil::dimmerChanged, this, &Root::onDispScreenIlluCtrlChanged);
-    connect(store, &SettingsUtil::ledAnimationgChanged, this, &Root::onDispLedAnimationEffectChanged);
+    connect(store, &SettingsUtil::ledAnimationgChanged, this,
+            &Root::onDispLedAnimationEffectChanged);
 }
 
 void Q7SetupRootPageSettings::onDispTrigScreenIlluminationOnOff(bool on)
