@@ -157,12 +157,34 @@ private:
 private slots:
     void onShowDisplayRoot() { showDisplayRoot(false); }
     bool backOnDisplayPage();
+    void onDispTrigScreenIlluminationOnOff(bool on);
+    void onDispTrigScreenGammaDayValue(int value, bool moving);
+    void onDispTrigScreenGammaNightValue(int value, bool moving);
+    void onDispTrigScreenDayBrightValue(int value, bool moving);
+    void onDispTrigScreenNightBrightValue(int value, bool moving);
+    void onDispTrigBgBrightValue(int value, bool moving);
+    void onDispTrigLedPanelLightValue(int color);
+    void onDispTrigAnimationOnOff(bool on);
+    void onDispTrigWallpaperUi();
+    void onDispSaveWallPaper(const QString &suffix, int size);
+    void onDispScreenIlluCtrlChanged(int level);
+    void onDispLedAnimationEffectChanged(bool on);
+    void onDispTrigLedDayColorValue(int, bool) {}
+    void onDispTrigLedNightColorValue(int, bool) {}
+    void onDispTrigLedDayBrightValue(int, bool) {}
+    void onDispTrigLedNightBrightValue(int, bool) {}
 
 private:
     void showDisplayRoot(bool scrollTab);
+    void buildDisplayPage();
+    void connectDisplayPage();
     void refreshScreenBrightness();
     void refreshBackgroundBrightness();
     void retranslateDisplayTab();
+
+    FormPtr<Ui::c20_060_setup_display_root> m_displayUi;
+    c20_060_setup_display_root_widget *m_displayPage = nullptr;
+    FileList *m_wallpaperPage = nullptr;
 
     // Audio tab
 
@@ -237,11 +259,31 @@ private:
 private slots:
     void onShowCameraRoot() { showCameraRoot(false); }
     bool backOnCameraPage();
+    void onCameraTrigCameraInputToggle(bool on);
+    void onCameraTrigFrontCameraInputToggle(bool on);
+    void onCameraTrigCameraViewReverseToggle(bool on);
+    void onCameraTrigFrontCameraViewReverseToggle(bool on);
+    void onCameraTrigAssistGuideToggle(bool on);
+    void onCameraFlushTimeout();
+    void onCameraTrigViewDelayValue(int delay);
+    void onCameraViewDelayChanged(int delay);
+    void onCameraTrigAssistGuideAdjustUi();
+    void onCameraTrigCameraPowerToggle(bool) {}
+    void onCameraTrigFrontCameraPowerToggle(bool) {}
+    void onCameraInputChanged(int) {}
+    void onCameraReverseChanged(bool) {}
 
 private:
     void showCameraRoot(bool scrollTab);
+    void buildCameraPage();
+    void connectCameraPage();
     void closeRearCameraEditPage();
     void retranslateCameraTab();
+
+    FormPtr<Ui::c20_060_setup_camera_root_new> m_cameraUi;
+    c20_060_setup_camera_root_widget *m_cameraPage = nullptr;
+    RearCameraEdit *m_rearCameraEditPage = nullptr;
+    QTimer m_cameraFlushTimer;
 
     // Radio tab
 

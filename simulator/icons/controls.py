@@ -79,7 +79,8 @@ def row(state, height=89):
     canvas = Canvas((599, height))
     if state == PRESSED:
         return canvas.box(ACCENT)
-    return canvas.box(LINE, (599, 1), at=(599 / 2, height - 0.5))
+    # One pixel up, for some forms show the picture in a label that is one pixel shorter.
+    return canvas.box(LINE, (599, 1), at=(599 / 2, height - 1.5))
 
 
 def handle(state, size):

@@ -2,9 +2,9 @@
 
 import scenes
 from canvas import Canvas
-from controls import (DISABLED, LIGHT, LINE, NORMAL, PRESSED, SHADE, WARNING, WHITE, cabin,
-                      colour_key, flat_key, handle, key, panel, popup, round_key, row, spinner,
-                      steering_wheel, switch, symbol, wheel_key)
+from controls import (DISABLED, FAINT_LINE, LIGHT, LINE, NORMAL, PRESSED, SHADE, WARNING, WHITE,
+                      cabin, colour_key, flat_key, handle, key, panel, popup, round_key, row,
+                      spinner, steering_wheel, switch, symbol, wheel_key)
 
 # What the end of a file's name says about the key's state.
 STATES = {
@@ -196,9 +196,10 @@ def display():
     for name, colour in LED_COLOURS.items():
         yield states(f"pelo_icon/setup_btn_{name}_*.png", "n p d", colour_key, colour)
     yield {
-        # The wallpaper list writes in black.
-        "dravikv2_icon/setup_display_btn_item_bar_n.png": key(LIGHT, (543, 81)),
+        "dravikv2_icon/setup_display_btn_item_bar_n.png":
+            Canvas((543, 81)).box(FAINT_LINE, radius=10),
         "dravikv2_icon/setup_display_btn_item_bar_p.png": key(PRESSED, (543, 81)),
+        # The wallpaper list writes on its keys in black.
         "dravikv2_icon/setup_btn_display_wallpaper_n.png": key(LIGHT, (264, 79)),
         "dravikv2_icon/setup_btn_display_wallpaper_s.png": key(PRESSED, (264, 79)),
         "pelo_icon/wallpaper_brisel_1.png": scenes.waves(),

@@ -44,7 +44,8 @@ QImage ScaleImage::scaleFromImageReader(const QString &path, int width, int heig
     if (picture.isNull())
         return {};
     return picture.scaled(width, height,
-                          keepAspectRatio ? Qt::KeepAspectRatio : Qt::IgnoreAspectRatio);
+                          keepAspectRatio ? Qt::KeepAspectRatio : Qt::IgnoreAspectRatio,
+                          Qt::SmoothTransformation);
 }
 
 } // namespace cm
