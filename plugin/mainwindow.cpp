@@ -2,8 +2,11 @@
 
 #include "common/hostrequests.h"
 #include "common/log.h"
+#include "pages/device/autotestsetup.h"
 #include "platform/mcu.h"
 #include "plugin/mainwidget.h"
+
+#include <utility>
 
 namespace settings {
 namespace {
@@ -11,6 +14,8 @@ namespace {
 // The host's window attributes.
 constexpr int AttributeWhenCreated = 9;
 constexpr int AttributeWhenHidden = 2;
+
+constexpr int AtTestStation = 0; // The MCU's auto-test status.
 
 } // namespace
 
@@ -39,9 +44,11 @@ void MainWindow::onCreate()
     setMainWidget(m_mainWidget, SettingsWindowId);
 }
 
+// The next window may be there before this one is deleted, and only one must answer the station.
 void MainWindow::onDestroy()
 {
     m_destroyed = true;
+    dropAutoTestSetup();
     deleteDelay();
 }
 
@@ -71,6 +78,16 @@ void MainWindow::onEnterUpgradePage()
 void MainWindow::onAutoTestStatusChanged(int status)
 {
     LOG_DEBUG << "Autotest status changed--------" << status;
+    if (status != AtTestStation)
+        dropAutoTestSetup();
+    else if (!m_autoTestSetup && !m_destroyed)
+        m_autoTestSetup = new AutoTestSetup(this);
+}
+
+void MainWindow::dropAutoTestSetup()
+{
+    if (m_autoTestSetup)
+        std::exchange(m_autoTestSetup, nullptr)->retire();
 }
 
 } // namespace settings

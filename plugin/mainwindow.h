@@ -4,6 +4,7 @@
 
 namespace settings {
 
+class AutoTestSetup;
 class MainWidget;
 
 /// The application as the host sees it. It builds the main widget and hands it over, and keeps the
@@ -34,7 +35,10 @@ private slots:
     void onAutoTestStatusChanged(int status);
 
 private:
+    void dropAutoTestSetup();
+
     MainWidget *m_mainWidget = nullptr; // The host's, once it is handed over.
+    AutoTestSetup *m_autoTestSetup = nullptr;
     bool m_destroyed = false;
 };
 

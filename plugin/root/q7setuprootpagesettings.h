@@ -329,10 +329,24 @@ private:
 private slots:
     void onShowAboutRoot() { showAboutRoot(false); }
     bool backOnAboutPage();
+    void onUpdateAboutUpgradeItem();
+    void onAboutTrigUpgradeSwUi();
+    void onAboutCanbusClicked();
+    void onGPSInformationClicked() { showGPSInformationReset(false); }
+    void onCanBusBoxClicked();
 
 private:
     void showAboutRoot(bool scrollTab);
+    void buildAboutPage();
+    void showGPSInformationReset(bool scrollTab);
     void retranslateAboutTab();
+
+    Ui::c20_060_setup_about_root *m_aboutUi = nullptr;
+    c20_060_setup_about_root_widget *m_aboutPage = nullptr;
+    CanbusInfo *m_canbusInfoPage = nullptr;
+    Ui::gps_Information_Widget *m_gpsUi = nullptr;
+    GpsInformationWidget *m_gpsPage = nullptr;
+    CanBusBox *m_canBusBoxPage = nullptr;
 };
 
 } // namespace settings
