@@ -254,7 +254,7 @@ void DateTimeSet::showTime()
 {
     const QTime time = m_dateTime.time();
     m_ui->Txt_0331_hour->setNum(shownHour(time.hour(), stored::timeFormat.read()));
-    m_ui->Txt_0333_minute->setText(time.toString("mm"));
+    m_ui->Txt_0333_minute->setText(QString::number(time.minute()).rightJustified(2, '0'));
     m_ui->Txt_0334_ampm->setText(translate(time.hour() < Noon ? Text::Am : Text::Pm));
 }
 
