@@ -17,8 +17,7 @@ namespace settings {
 namespace {
 
 constexpr int GuidePointCount = 4;
-constexpr int OverlayPointCount =
-    6; // What the overlay takes, though it reads only the guide points.
+constexpr int OverlayPointCount = 6; // The overlay takes these, but reads only the guide points.
 
 } // namespace
 

@@ -66,8 +66,7 @@ QDateTime stepped(const QDateTime &value, Field field, int direction)
     return value.addSecs((value.time().hour() < Noon ? Noon : -Noon) * SecondsPerHour);
 }
 
-// A key is stuck once its field and all greater ones stand at the end of the range that it leads
-// to.
+// A key is stuck once its field and all greater ones stand at its end of the range.
 bool isStuck(const QDateTime &value, Field key, int direction)
 {
     const QDate date = value.date();

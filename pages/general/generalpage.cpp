@@ -168,7 +168,7 @@ void c20_060_setup_general_root_widget::report(void (Page::*signal)())
 {
     LOG_DEBUG;
     keyClick();
-    emit(this->*signal)();
+    (this->*signal)();
 }
 
 void c20_060_setup_general_root_widget::setPowerOffDelayMin(int minimum)
