@@ -7,6 +7,7 @@
 #include "common/log.h"
 #include "common/setting.h"
 #include "plugin/container.h"
+#include "plugin/factoryreset.h"
 #include "plugin/setuppagekeywidget.h"
 #include "plugin/tabbar.h"
 
@@ -50,6 +51,7 @@ void goToHomeScreen()
 Q7SetupRootPageSettings::Q7SetupRootPageSettings(QWidget *parent)
     : TranslatedWidget(parent)
 {
+    m_functionHandler = new GeneralFunctionHandler(this);
     m_throttleTimer.setSingleShot(true);
     initContainerUi();
     resume();

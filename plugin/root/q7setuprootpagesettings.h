@@ -145,12 +145,46 @@ private:
 private slots:
     void onShowGeneralRoot() { showGeneralRoot(false); }
     bool backOnGeneralPage();
+    void onLanguageClicked();
+    void onTimeZoneClicked();
+    void onDateTimeClicked();
+    void onLogoSettingClicked();
+    void onFactoryResetClicked() { showGeneralFactoryReset(false); }
     void OnShowSWCLearningSetup();
+    void onOemSettingsClicked();
+    void onShowOEMsettings();
+    void onHideOEM();
+    void onDaylightSavingTimeClicked();
+    void onKeyBeepClicked();
+    void onTrigPowerOffDelayValue(int value);
+    void onTimeSyncTypeValue(int value);
 
 private:
     void showGeneralRoot(bool scrollTab);
+    void buildGeneralPage();
+    void connectGeneralPage();
+    template <typename SubPage, typename Signal>
+    SubPage *prepareGeneralSubPage(SubPage *&page, Signal back);
+    void showGeneralFactoryReset(bool scrollTab);
     void hideGeneralTransients();
+    void setDayLightTime(bool on);
+    void setSystemTime(const QDateTime &dateTime) const;
+    QString toTimeSyncString(int type) const;
+    QString toPowerOffDelayString(int delay) const;
+    void showGeneralValueNames();
     void retranslateGeneralTab();
+
+    FormPtr<Ui::c20_060_setup_general_root> m_generalUi;
+    FormPtr<Ui::c20_060_setup_factory_reset> m_factoryResetUi;
+    c20_060_setup_general_root_widget *m_generalPage = nullptr;
+    c20_060_setup_factory_reset_widget *m_factoryResetPage = nullptr;
+    LuLanguageSetting *m_languagePage = nullptr;
+    LuTimeZoneSetting *m_timeZonePage = nullptr;
+    DateTimeSet *m_dateTimePage = nullptr;
+    ChangeLogo *m_logoPage = nullptr;
+    q7u_setup_general_swc_learning *m_swcLearningPage = nullptr; // Only while it is open.
+    OEMSettings *m_oemPage = nullptr; // Until the General page is shown again.
+    GeneralFunctionHandler *m_functionHandler = nullptr;
 
     // Display tab
 
