@@ -5,7 +5,6 @@
 #include "common/hostrequests.h"
 #include "common/log.h"
 #include "pages/device/aboutpage.h"
-#include "pages/device/canbusboxpage.h"
 #include "pages/device/canbusinfopage.h"
 #include "pages/device/gpspage.h"
 #include "pages/device/versions.h"
@@ -78,11 +77,7 @@ void Q7SetupRootPageSettings::onAboutTrigUpgradeSwUi() { postTouch(Qx::TouchUpgr
 
 void Q7SetupRootPageSettings::onAboutCanbusClicked()
 {
-    hideContainerChilds();
-    if (!m_canbusInfoPage) {
-        m_canbusInfoPage = keep(new CanbusInfo(pageArea()));
-        connect(m_canbusInfoPage, &CanbusInfo::bcakClickSig, this, &Root::onShowAboutRoot);
-    }
+    prepareSubPage(m_canbusInfoPage, pageArea(), &CanbusInfo::bcakClickSig, &Root::onShowAboutRoot);
     LOG_DEBUG;
     m_canbusInfoPage->show();
 }
@@ -98,17 +93,6 @@ void Q7SetupRootPageSettings::showGPSInformationReset(bool)
     }
     showUnderTab(m_gpsPage, AboutPage, false);
     LOG_DEBUG;
-}
-
-void Q7SetupRootPageSettings::onCanBusBoxClicked()
-{
-    LOG_DEBUG;
-    hideContainerChilds();
-    if (!m_canBusBoxPage) {
-        m_canBusBoxPage = keep(new CanBusBox(pageArea()));
-        connect(m_canBusBoxPage, &CanBusBox::backClicked, this, &Root::onShowGeneralRoot);
-    }
-    m_canBusBoxPage->show();
 }
 
 bool Q7SetupRootPageSettings::backOnAboutPage() { return anyVisible(m_canbusInfoPage, m_gpsPage); }

@@ -109,24 +109,16 @@ void Q7SetupRootPageSettings::onAudioReqTimeAlignmentUi() { openAudioScreen(Time
 
 void Q7SetupRootPageSettings::onAudioReqDefaultVolUi()
 {
-    hideContainerChilds();
-    if (!m_volumePage) {
-        m_volumePage = keep(new LuAduioVolume(this));
-        connect(m_volumePage, &LuAduioVolume::audioVolumeSignalShowPage, this,
-                &Root::onShowAudioRoot);
-    }
+    prepareSubPage(m_volumePage, this, &LuAduioVolume::audioVolumeSignalShowPage,
+                   &Root::onShowAudioRoot);
     m_volumePage->show();
     emit SettingsUtil::instance()->updateStatuBarOption(BackGoesToPage);
 }
 
 void Q7SetupRootPageSettings::onAudioReqSourceLevelUi()
 {
-    hideContainerChilds();
-    if (!m_inputGainPage) {
-        m_inputGainPage = keep(new LuAduioInputGain(this));
-        connect(m_inputGainPage, &LuAduioInputGain::audioInputGainSignalShowPage, this,
-                &Root::onShowAudioRoot);
-    }
+    prepareSubPage(m_inputGainPage, this, &LuAduioInputGain::audioInputGainSignalShowPage,
+                   &Root::onShowAudioRoot);
     m_inputGainPage->show();
     showSetupPageKeyWidget();
     emit SettingsUtil::instance()->updateStatuBarOption(BackGoesToPage);

@@ -6,6 +6,8 @@
 #include "common/log.h"
 #include "common/settingkeys.h"
 #include "common/tables.h"
+#include "pages/device/canbusboxpage.h"
+#include "pages/device/gpspage.h"
 #include "pages/general/bootlogopage.h"
 #include "pages/general/datetimeset.h"
 #include "pages/general/factoryresetpage.h"
@@ -95,44 +97,47 @@ void Q7SetupRootPageSettings::connectGeneralPage()
     connect(page, &Page::factoryResetClicked, this, &Root::onFactoryResetClicked);
     connect(page, &Page::trigTimeSyncTypeValue, this, &Root::onTimeSyncTypeValue);
     connect(page, &Page::oemSettingsClicked, this, &Root::onOemSettingsClicked);
+    connect(page, &Page::canBusBoxClicked, this, &Root::onCanBusBoxClicked);
     connect(page, &Page::logoSettingClicked, this, &Root::onLogoSettingClicked);
+    connect(page, &Page::gpsInformationClicked, this, &Root::onGPSInformationClicked);
     connect(page, &Page::triShowSWCLearningSetup, this, &Root::OnShowSWCLearningSetup);
-}
-
-// Hides all pages, and builds a sub-page the first time. It is for the caller to show it.
-template <typename SubPage, typename Signal>
-SubPage *Q7SetupRootPageSettings::prepareGeneralSubPage(SubPage *&page, Signal back)
-{
-    hideContainerChilds();
-    if (!page) {
-        page = keep(new SubPage(pageArea()));
-        connect(page, back, this, &Root::onShowGeneralRoot);
-    }
-    return page;
 }
 
 void Q7SetupRootPageSettings::onLanguageClicked()
 {
-    prepareGeneralSubPage(m_languagePage, &LuLanguageSetting::languageSignalShowPage)->show();
+    prepareSubPage(m_languagePage, pageArea(), &LuLanguageSetting::languageSignalShowPage,
+                   &Root::onShowGeneralRoot);
+    m_languagePage->show();
 }
 
 void Q7SetupRootPageSettings::onTimeZoneClicked()
 {
-    prepareGeneralSubPage(m_timeZonePage, &LuTimeZoneSetting::timeZoneSignalShowPage)->show();
+    prepareSubPage(m_timeZonePage, pageArea(), &LuTimeZoneSetting::timeZoneSignalShowPage,
+                   &Root::onShowGeneralRoot);
+    m_timeZonePage->show();
     showSetupPageKeyWidget();
 }
 
 void Q7SetupRootPageSettings::onDateTimeClicked()
 {
-    prepareGeneralSubPage(m_dateTimePage, &DateTimeSet::dateSetPageSignalShowPage);
+    prepareSubPage(m_dateTimePage, pageArea(), &DateTimeSet::dateSetPageSignalShowPage,
+                   &Root::onShowGeneralRoot);
     m_dateTimePage->move(PanelPosition);
     m_dateTimePage->show();
+}
+
+void Q7SetupRootPageSettings::onCanBusBoxClicked()
+{
+    LOG_DEBUG;
+    prepareSubPage(m_canBusBoxPage, pageArea(), &CanBusBox::backClicked, &Root::onShowGeneralRoot);
+    m_canBusBoxPage->show();
 }
 
 void Q7SetupRootPageSettings::onLogoSettingClicked()
 {
     LOG_DEBUG;
-    prepareGeneralSubPage(m_logoPage, &ChangeLogo::back)->show();
+    prepareSubPage(m_logoPage, pageArea(), &ChangeLogo::back, &Root::onShowGeneralRoot);
+    m_logoPage->show();
 }
 
 void Q7SetupRootPageSettings::showGeneralFactoryReset(bool)
@@ -188,8 +193,8 @@ void Q7SetupRootPageSettings::hideGeneralTransients()
 
 bool Q7SetupRootPageSettings::backOnGeneralPage()
 {
-    return anyVisible(m_languagePage, m_timeZonePage, m_dateTimePage, m_logoPage, m_swcLearningPage,
-                      m_factoryResetPage);
+    return anyVisible(m_languagePage, m_timeZonePage, m_dateTimePage, m_canBusBoxPage, m_logoPage,
+                      m_swcLearningPage, m_gpsPage, m_factoryResetPage);
 }
 
 void Q7SetupRootPageSettings::onDaylightSavingTimeClicked()

@@ -168,8 +168,7 @@ void Q7SetupRootPageSettings::showUnderTab(QWidget *page, SettingPageType tab, b
     scrollTabWidget(scrollTab);
     m_containerWidget->show();
     m_tabWidget->show();
-    if (page)
-        page->show();
+    page->show();
 }
 
 void Q7SetupRootPageSettings::scrollTabWidget(bool scroll)

@@ -118,6 +118,17 @@ private:
         page = keep(new Page(pageArea(), form.get()));
     }
 
+    /// Hides all pages, and builds a sub-page the first time. It is for the caller to show it.
+    template <typename Page, typename Signal>
+    void prepareSubPage(Page *&page, QWidget *parent, Signal back, void (Root::*showTabRoot)())
+    {
+        hideContainerChilds();
+        if (!page) {
+            page = keep(new Page(parent));
+            connect(page, back, this, showTabRoot);
+        }
+    }
+
     /// These two pass over the pages that have not been built.
     template <typename... Pages>
     static bool anyVisible(const Pages *...pages)
@@ -148,6 +159,7 @@ private slots:
     void onLanguageClicked();
     void onTimeZoneClicked();
     void onDateTimeClicked();
+    void onCanBusBoxClicked();
     void onLogoSettingClicked();
     void onFactoryResetClicked() { showGeneralFactoryReset(false); }
     void OnShowSWCLearningSetup();
@@ -163,8 +175,6 @@ private:
     void showGeneralRoot(bool scrollTab);
     void buildGeneralPage();
     void connectGeneralPage();
-    template <typename SubPage, typename Signal>
-    SubPage *prepareGeneralSubPage(SubPage *&page, Signal back);
     void showGeneralFactoryReset(bool scrollTab);
     void hideGeneralTransients();
     void setDayLightTime(bool on);
@@ -181,6 +191,7 @@ private:
     LuLanguageSetting *m_languagePage = nullptr;
     LuTimeZoneSetting *m_timeZonePage = nullptr;
     DateTimeSet *m_dateTimePage = nullptr;
+    CanBusBox *m_canBusBoxPage = nullptr;
     ChangeLogo *m_logoPage = nullptr;
     q7u_setup_general_swc_learning *m_swcLearningPage = nullptr; // Only while it is open.
     OEMSettings *m_oemPage = nullptr; // Until the General page is shown again.
@@ -367,7 +378,6 @@ private slots:
     void onAboutTrigUpgradeSwUi();
     void onAboutCanbusClicked();
     void onGPSInformationClicked() { showGPSInformationReset(false); }
-    void onCanBusBoxClicked();
 
 private:
     void showAboutRoot(bool scrollTab);
@@ -380,7 +390,6 @@ private:
     CanbusInfo *m_canbusInfoPage = nullptr;
     Ui::gps_Information_Widget *m_gpsUi = nullptr;
     GpsInformationWidget *m_gpsPage = nullptr;
-    CanBusBox *m_canBusBoxPage = nullptr;
 };
 
 } // namespace settings
