@@ -1,6 +1,7 @@
 #include "common/pagescroller.h"
 
 #include "common/log.h"
+#include "common/widgets.h"
 
 #include <QScrollArea>
 
@@ -44,8 +45,7 @@ void PageScroller::goToStop(int stop)
 cm::ScrollBar *addScrollBar(QWidget *page, QScrollArea *area)
 {
     auto *bar = new cm::ScrollBar(page, ScrollBarRect, 0);
-    area->setVerticalScrollBar(bar);
-    bar->setParent(page); // The area has adopted it, and would lay it out at its own edge.
+    attachScrollBar(area, bar, page);
     return bar;
 }
 

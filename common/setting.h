@@ -4,6 +4,9 @@
 
 namespace settings {
 
+/// The store's accessors, and its announcements to and from other applications.
+inline mem::SettingsUtil *store() { return mem::SettingsUtil::instance(); }
+
 /// A key of the store's default file, with the value that it has until one is stored.
 template <typename T>
 struct Setting {

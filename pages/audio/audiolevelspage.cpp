@@ -8,7 +8,6 @@
 #include "common/widgets.h"
 #include "pages/audio/balancepad.h"
 #include "pages/audio/subwoofer.h"
-#include "platform/buttons.h"
 #include "platform/panels.h"
 #include "platform/translator.h"
 
@@ -85,24 +84,15 @@ void q7uw_eq_audio_levels_page::init()
     letTouchesThrough({m_ui->text_reset, m_ui->text_up_level, m_ui->text_down_label,
                        m_ui->text_left_level, m_ui->text_right_level, m_ui->bkg_balance_fader});
 
-    connectArrow(m_ui->key_up_level, &Page::onUpClicked, &Page::onUpLongPressed,
-                 &Page::onUpLongRepeat);
-    connectArrow(m_ui->key_down_level, &Page::onDownClicked, &Page::onDownLongPressed,
-                 &Page::onDownLongRepeat);
-    connectArrow(m_ui->key_left_level, &Page::onLeftClicked, &Page::onLeftLongPressed,
-                 &Page::onLeftLongRepeat);
-    connectArrow(m_ui->key_right_btn, &Page::onRightClicked, &Page::onRightLongPressed,
-                 &Page::onRightLongRepeat);
+    connectHoldable(this, m_ui->key_up_level, &Page::onUpClicked, &Page::onUpLongPressed,
+                    &Page::onUpLongRepeat);
+    connectHoldable(this, m_ui->key_down_level, &Page::onDownClicked, &Page::onDownLongPressed,
+                    &Page::onDownLongRepeat);
+    connectHoldable(this, m_ui->key_left_level, &Page::onLeftClicked, &Page::onLeftLongPressed,
+                    &Page::onLeftLongRepeat);
+    connectHoldable(this, m_ui->key_right_btn, &Page::onRightClicked, &Page::onRightLongPressed,
+                    &Page::onRightLongRepeat);
     onUpdateBF(balance(), fader());
-}
-
-void q7uw_eq_audio_levels_page::connectArrow(QPushButton *key, Slot clicked, Slot longPressed,
-                                             Slot longRepeat)
-{
-    const auto *button = new cm::PushButton(key, this);
-    connect(button, &cm::PushButton::shortClicked, this, clicked);
-    connect(button, &cm::PushButton::longPressed, this, longPressed);
-    connect(button, &cm::PushButton::longPressedRepeat, this, longRepeat);
 }
 
 void q7uw_eq_audio_levels_page::loadSwitches()

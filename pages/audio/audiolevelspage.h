@@ -4,7 +4,6 @@
 
 #include <memory>
 
-class QPushButton;
 class Ui_q7uw_audiosetting_audio_levels_page;
 
 namespace settings {
@@ -67,11 +66,9 @@ private slots:
 
 private:
     using Page = q7uw_eq_audio_levels_page;
-    using Slot = void (Page::*)();
 
     void buildPad();
     void init();
-    void connectArrow(QPushButton *key, Slot clicked, Slot longPressed, Slot longRepeat);
     void loadSwitches();
 
     static int balance();

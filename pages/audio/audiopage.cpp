@@ -7,7 +7,6 @@
 #include "common/pagescroller.h"
 #include "common/switchrow.h"
 #include "common/tables.h"
-#include "common/widgets.h"
 
 namespace settings {
 namespace {
@@ -18,7 +17,7 @@ enum ReverseVolume { ReverseFull = 0, ReverseHalf = 1, ReverseOff = 2 };
 constexpr Setting<int> reverseVolume{"Reverse_Vol", ReverseHalf};
 constexpr const char *reverseVolumeNames[] = {"FULL", "HALF", "OFF"};
 
-void askForReturnKey() { mem::SettingsUtil::instance()->setshowReturn(true, true); }
+void askForReturnKey() { store()->setshowReturn(true, true); }
 
 } // namespace
 
@@ -58,25 +57,23 @@ void c20_060_setup_audio_root_widget::init()
 
 void c20_060_setup_audio_root_widget::connectKeys()
 {
-    const std::pair<QPushButton *, void (Page::*)()> keys[] = {
-        {m_ui->Key_0004_item_01, &Page::onBalaFadClicked},
-        {m_ui->Key_sub_level_toggle, &Page::onSubOutputOnOffClicked},
-        {m_ui->Key_filter_mini, &Page::onSubFilterDecClicked},
-        {m_ui->Key_filter_plus, &Page::onSubFilterIncClicked},
-        {m_ui->Key_0004_item_03, &Page::onEqClicked},
-        {m_ui->Key_eq_presets, &Page::onEqPresetsClicked},
-        {m_ui->Key_crossover, &Page::onEqCrossOverClicked},
-        {m_ui->Key_audio_levels, &Page::onEqAudioLevelsClicked},
-        {m_ui->Key_time_alignment, &Page::onEqTimeAlignmentClicked},
-        {m_ui->Key_0004_item_06, &Page::onLoudnessOnOffClicked},
-        {m_ui->Key_0004_item_7, &Page::onInterAmpOnOffClicked},
-        {m_ui->Key_0004_item_04, &Page::onDefaultVolClicked},
-        {m_ui->Key_0004_item_05, &Page::onSourceLevelClicked},
-        {m_ui->Key_reverse_volume_dec, &Page::onKey_reverse_volume_dec},
-        {m_ui->Key_reverse_volume_inc, &Page::onKey_reverse_volume_inc},
-    };
-    for (const auto &[key, slot] : keys)
-        connect(key, &QPushButton::clicked, this, slot);
+    connectClicks(this, {
+                            {m_ui->Key_0004_item_01, &Page::onBalaFadClicked},
+                            {m_ui->Key_sub_level_toggle, &Page::onSubOutputOnOffClicked},
+                            {m_ui->Key_filter_mini, &Page::onSubFilterDecClicked},
+                            {m_ui->Key_filter_plus, &Page::onSubFilterIncClicked},
+                            {m_ui->Key_0004_item_03, &Page::onEqClicked},
+                            {m_ui->Key_eq_presets, &Page::onEqPresetsClicked},
+                            {m_ui->Key_crossover, &Page::onEqCrossOverClicked},
+                            {m_ui->Key_audio_levels, &Page::onEqAudioLevelsClicked},
+                            {m_ui->Key_time_alignment, &Page::onEqTimeAlignmentClicked},
+                            {m_ui->Key_0004_item_06, &Page::onLoudnessOnOffClicked},
+                            {m_ui->Key_0004_item_7, &Page::onInterAmpOnOffClicked},
+                            {m_ui->Key_0004_item_04, &Page::onDefaultVolClicked},
+                            {m_ui->Key_0004_item_05, &Page::onSourceLevelClicked},
+                            {m_ui->Key_reverse_volume_dec, &Page::onKey_reverse_volume_dec},
+                            {m_ui->Key_reverse_volume_inc, &Page::onKey_reverse_volume_inc},
+                        });
 }
 
 void c20_060_setup_audio_root_widget::initSliders()
@@ -208,16 +205,8 @@ void c20_060_setup_audio_root_widget::updateSubLevel()
 // A filter outside the range can be walked back into it with the key that stays enabled.
 void c20_060_setup_audio_root_widget::updateSubFilterIncDecButtons()
 {
-    m_ui->Key_filter_plus->setEnabled(m_filter.value < m_filter.maximum);
-    m_ui->Key_filter_mini->setEnabled(m_filter.value > m_filter.minimum);
-}
-
-void c20_060_setup_audio_root_widget::setSliderRangeValue(CustomSlider *slider, range_value *range)
-{
-    slider->setMinimum(range->minimum);
-    slider->setMaximum(range->maximum);
-    slider->setValue(range->value);
-    slider->update();
+    m_ui->Key_filter_plus->setEnabled(m_filter.canStep(+1));
+    m_ui->Key_filter_mini->setEnabled(m_filter.canStep(-1));
 }
 
 void c20_060_setup_audio_root_widget::onBalaFadClicked()

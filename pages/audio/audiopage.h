@@ -2,6 +2,7 @@
 
 #include "common/settingkeys.h"
 #include "common/translatedwidget.h"
+#include "common/widgets.h"
 
 #include <memory>
 
@@ -11,7 +12,6 @@ class c20_060_setup_audio_root;
 
 namespace settings {
 
-class CustomSlider;
 class PageScroller;
 class SwitchRow;
 
@@ -94,19 +94,12 @@ private slots:
 private:
     using Page = c20_060_setup_audio_root_widget;
 
-    struct range_value {
-        int value;
-        int maximum;
-        int minimum;
-    };
-
     void init();
     void connectKeys();
     void initSliders();
     void updateAll();
     void updateSubLevel();
     void updateSubFilterIncDecButtons();
-    static void setSliderRangeValue(CustomSlider *slider, range_value *range);
 
     void stepFilter(int direction);
     void chooseMicrophone(Microphone microphone);

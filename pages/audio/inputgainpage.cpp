@@ -70,8 +70,7 @@ void LuAduioInputGain::init()
     for (int type = Radio; type <= Sxm; ++type)
         onUpdate(sources[type].gain.read(), type);
 
-    connect(mem::SettingsUtil::instance(), &mem::SettingsUtil::backClicked, this,
-            &Page::on_back_clicked);
+    connect(store(), &mem::SettingsUtil::backClicked, this, &Page::on_back_clicked);
     followPageKeys(this, &Page::onSetupPrevPage, &Page::onSetupNextPage);
 
     auto *bar = new cm::ScrollBar(this, ScrollBarRect, 0);
@@ -159,7 +158,7 @@ void LuAduioInputGain::on_back_clicked()
 {
     keyClick();
     emit audioInputGainSignalShowPage(AudioSubPageBack);
-    emit mem::SettingsUtil::instance()->updateStatuBarOption(BackGoesToWindow);
+    emit store()->updateStatuBarOption(BackGoesToWindow);
 }
 
 void LuAduioInputGain::onSetupPrevPage() { m_scroller->previous(); }

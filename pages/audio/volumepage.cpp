@@ -49,8 +49,7 @@ void LuAduioVolume::init()
     addSlider(BtTalking, m_ui->horizontalSlider_bttalkingvol, &Page::onBTTalkingChanged);
     addSlider(Navi, m_ui->horizontalSlider_navivol, &Page::onNaviVolChanged);
     addSlider(Voice, m_ui->horizontalSlider_voicevol, &Page::onVoiceVolChanged);
-    connect(mem::SettingsUtil::instance(), &mem::SettingsUtil::backClicked, this,
-            &Page::on_back_clicked);
+    connect(store(), &mem::SettingsUtil::backClicked, this, &Page::on_back_clicked);
     onUpdateValValue();
 }
 
@@ -68,11 +67,8 @@ void LuAduioVolume::showEvent(QShowEvent *) { retranslateUi(); }
 void LuAduioVolume::retranslateUi()
 {
     const bool longNames = Translator::getLanguage() == LanguageWithLongNames;
-    for (QLabel *name : {m_ui->Txt_item_02, m_ui->Txt_item_03, m_ui->Txt_item_04}) {
-        QFont font = name->font();
-        font.setPointSize(longNames ? SmallNameFontSize : NameFontSize);
-        name->setFont(font);
-    }
+    for (QLabel *name : {m_ui->Txt_item_02, m_ui->Txt_item_03, m_ui->Txt_item_04})
+        setFontSize(name, longNames ? SmallNameFontSize : NameFontSize);
     setTexts({
         {m_ui->Txt_title, Text::Volume},
         {m_ui->Txt_item_01, Text::MainVolume},
@@ -119,7 +115,7 @@ void LuAduioVolume::on_back_clicked()
 {
     keyClick();
     emit audioVolumeSignalShowPage(AudioSubPageBack);
-    emit mem::SettingsUtil::instance()->updateStatuBarOption(BackGoesToWindow);
+    emit store()->updateStatuBarOption(BackGoesToWindow);
 }
 
 } // namespace settings

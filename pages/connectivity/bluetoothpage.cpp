@@ -50,10 +50,12 @@ void c20_060_setup_bt_root_widget::init()
     addScrollBar(this, m_ui->scrollArea);
     m_scroller = std::make_unique<PageScroller>(m_ui->scrollArea, PageScroller::Stops::TopAndEnd);
 
-    connect(m_ui->Key_0006_item_01, &QPushButton::clicked, this, &Page::onConnectionClicked);
-    connect(m_ui->Key_auto_conn, &QPushButton::clicked, this, &Page::onAutoConnectClicked);
-    connect(m_ui->Key_auto_answer, &QPushButton::clicked, this, &Page::onAutoAnswerClicked);
-    connect(m_ui->Key_0006_item_9, &QPushButton::clicked, this, &Page::onClearRecordsClicked);
+    connectClicks(this, {
+                            {m_ui->Key_0006_item_01, &Page::onConnectionClicked},
+                            {m_ui->Key_auto_conn, &Page::onAutoConnectClicked},
+                            {m_ui->Key_auto_answer, &Page::onAutoAnswerClicked},
+                            {m_ui->Key_0006_item_9, &Page::onClearRecordsClicked},
+                        });
 }
 
 void c20_060_setup_bt_root_widget::setConnectionOnOff(bool on)

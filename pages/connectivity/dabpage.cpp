@@ -3,9 +3,9 @@
 
 #include "common/beep.h"
 #include "common/pagescroller.h"
+#include "common/setting.h"
 #include "common/switchrow.h"
 #include "platform/dab.h"
-#include "platform/settingsstore.h"
 #include "platform/translator.h"
 
 namespace settings {
@@ -56,8 +56,6 @@ constexpr Row rows[] = {
      Text::SoftLink, &Page::onSoftLinkToggleClicked},
 };
 // clang-format on
-
-mem::SettingsUtil *store() { return mem::SettingsUtil::instance(); }
 
 bool isAnnounced(int id) { return store()->getDabAnnouceSeparate(id) != 0; }
 void storeAnnounced(int id, bool on) { store()->setDabAnnouceSeparate(id, on, true); }

@@ -3,11 +3,11 @@
 
 #include "common/beep.h"
 #include "common/log.h"
+#include "common/setting.h"
 #include "common/switchrow.h"
 #include "common/widgets.h"
 #include "platform/dab.h"
 #include "platform/mcu.h"
-#include "platform/settingsstore.h"
 
 namespace settings {
 namespace {
@@ -29,7 +29,7 @@ c20_060_setup_radio_root_widget::c20_060_setup_radio_root_widget(QWidget *parent
 {
     m_ui->setupUi(this);
     init();
-    mem::SettingsUtil::instance()->setRadioRds(true, true);
+    store()->setRadioRds(true, true);
     Page::retranslateUi();
 }
 
@@ -46,11 +46,13 @@ void c20_060_setup_radio_root_widget::init()
     setAllVisible(false, {m_ui->Icn_0013_item_5, m_ui->Txt_0013_item_5, m_ui->Key_0013_item_5});
     letTouchesThrough({m_ui->Icn_0013_item_01, m_ui->Txt_0013_item_01});
 
-    connect(m_ui->Key_0013_item_01, &QPushButton::clicked, this, &Page::onRegionItemClicked);
-    connect(m_ui->Key_0013_item_02, &QPushButton::clicked, this, &Page::onRdsToggleClicked);
-    connect(m_ui->Key_0013_item_03, &QPushButton::clicked, this, &Page::onTaToggleClicked);
-    connect(m_ui->Key_0013_item_04, &QPushButton::clicked, this, &Page::onAfToggleClicked);
-    connect(m_ui->Key_0013_item_5, &QPushButton::clicked, this, &Page::onRtToggleClicked);
+    connectClicks(this, {
+                            {m_ui->Key_0013_item_01, &Page::onRegionItemClicked},
+                            {m_ui->Key_0013_item_02, &Page::onRdsToggleClicked},
+                            {m_ui->Key_0013_item_03, &Page::onTaToggleClicked},
+                            {m_ui->Key_0013_item_04, &Page::onAfToggleClicked},
+                            {m_ui->Key_0013_item_5, &Page::onRtToggleClicked},
+                        });
 }
 
 void c20_060_setup_radio_root_widget::setRadioRdsRbdsToggle(bool on) { m_rds->setOn(on); }

@@ -3,10 +3,10 @@
 
 #include "common/beep.h"
 #include "common/log.h"
+#include "common/setting.h"
 #include "common/widgets.h"
 #include "platform/devices.h"
 #include "platform/panels.h"
-#include "platform/settingsstore.h"
 #include "platform/translator.h"
 #include "platform/wifi.h"
 
@@ -58,11 +58,12 @@ void c20_060_setup_wifi_info_widget::init()
     m_popup->hide();
 
     connect(wifi(), &WifiControl::wifiOnOffChanged, this, &Page::onWifiSwitchChanged);
-    connect(m_ui->Key_item_01_toggle, &QPushButton::clicked, this, &Page::onWifiPowerClicked);
-    connect(m_ui->Key_item_02, &QPushButton::clicked, this, &Page::onDeviceListCLicked);
-    connect(m_ui->Key_item_03, &QPushButton::clicked, this, &Page::onResetPassword);
-    connect(mem::SettingsUtil::instance(), &mem::SettingsUtil::WifiOffOn, this,
-            &Page::on_wifi_offon);
+    connectClicks(this, {
+                            {m_ui->Key_item_01_toggle, &Page::onWifiPowerClicked},
+                            {m_ui->Key_item_02, &Page::onDeviceListCLicked},
+                            {m_ui->Key_item_03, &Page::onResetPassword},
+                        });
+    connect(store(), &mem::SettingsUtil::WifiOffOn, this, &Page::on_wifi_offon);
 }
 
 void c20_060_setup_wifi_info_widget::initTimer(QTimer &timer, int intervalMs, void (Page::*step)())

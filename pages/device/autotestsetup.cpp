@@ -267,7 +267,7 @@ void AutoTestSetup::on_get_brightness()
 void AutoTestSetup::on_set_wifi_offon()
 {
     const bool wasOn = WifiControl::getInstance()->wifiIsOpening();
-    emit mem::SettingsUtil::instance()->WifiOffOn(1);
+    emit store()->WifiOffOn(1);
     replyByte(WifiSwitchReply, !wasOn);
 }
 
@@ -298,10 +298,7 @@ void AutoTestSetup::on_meastrm_enter()
 
 void AutoTestSetup::on_set_factory() { McuService::instance()->factoryReset(); }
 
-void AutoTestSetup::on_set_video(int type)
-{
-    mem::SettingsUtil::instance()->setDrivingVideo(type != 0, true);
-}
+void AutoTestSetup::on_set_video(int type) { store()->setDrivingVideo(type != 0, true); }
 
 void AutoTestSetup::on_set_fast_power()
 {
@@ -323,7 +320,7 @@ void AutoTestSetup::on_set_feature(int type)
 {
     const bool avm = Vehicle::instance()->getAvmOnoff();
     const bool dab = m_store.getValue(DabFittedKey, OfflineConfigurationFile, false);
-    const int region = mem::SettingsUtil::instance()->getRadioRegion();
+    const int region = store()->getRadioRegion();
     const int language = stored::language.read(m_store);
 
     const int valueByType[] = {dab, avm, region, language};

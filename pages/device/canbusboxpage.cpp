@@ -4,12 +4,12 @@
 #include "common/hostrequests.h"
 #include "common/itemdelegate.h"
 #include "common/log.h"
+#include "common/setting.h"
 #include "common/tables.h"
 #include "common/widgets.h"
 #include "pages/device/canbuswidgets.h"
 #include "pages/device/stringlistmodel.h"
 #include "platform/scrolling.h"
-#include "platform/settingsstore.h"
 
 #include <QListView>
 
@@ -43,7 +43,6 @@ constexpr int LearnedWheelKeys = 13;
 constexpr Text familyNames[] = {Text::HwdBoxes, Text::RaiseBoxes, Text::SimpleBoxes, Text::NoBox};
 
 CanBusManager *canBus() { return CanBusManager::instance(); }
-mem::SettingsUtil *store() { return mem::SettingsUtil::instance(); }
 
 // The steering-wheel keys that were learned through one box mean nothing to the next.
 void announceChangeOfBox()
@@ -83,7 +82,7 @@ CanBusBox::CanBusBox(QWidget *parent)
     , m_raiseSeries(canBus()->getRaiseCarBusBoxInfoList())
 {
     setGeometry(PageRect);
-    useWhiteText(this);
+    setTextColor(this, Qt::white);
     initList();
     initTextEdit();
     connect(canBus(), &CanBusManager::pluginLoaderStatus, this,
@@ -132,9 +131,7 @@ void CanBusBox::initScrolling()
 {
     m_scrollBar = new cm::ScrollBar(m_listView, ScrollBarRect, 0);
     m_scrollBar->setObjectName("scrollBar");
-    m_listView->setVerticalScrollBar(m_scrollBar);
-    m_scrollBar->setAttribute(Qt::WA_OpaquePaintEvent, false);
-    m_scrollBar->setParent(m_listView); // Out of the view's layout, and back to its own place.
+    attachScrollBar(m_listView, m_scrollBar, m_listView);
     m_scrollBar->show();
 
     auto *scroller = new cm::ListviewScroller(m_listView, this);

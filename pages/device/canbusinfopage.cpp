@@ -1,5 +1,6 @@
 #include "pages/device/canbusinfopage.h"
 
+#include "common/widgets.h"
 #include "pages/device/canbuswidgets.h"
 #include "platform/translator.h"
 #include "platform/vehiclebus.h"
@@ -32,7 +33,7 @@ CanbusInfo::CanbusInfo(QWidget *parent)
     : QWidget(parent)
 {
     setGeometry(PageRect);
-    useWhiteText(this);
+    setTextColor(this, Qt::white);
     init();
     connect(CanBusManager::instance(), &CanBusManager::sigVersionData, this,
             &CanbusInfo::showVersion);

@@ -1,8 +1,7 @@
 #include "pages/device/canbuswidgets.h"
 
+#include "common/widgets.h"
 #include "platform/translator.h"
-
-#include <QApplication>
 
 namespace settings {
 namespace {
@@ -10,21 +9,6 @@ namespace {
 constexpr Qt::Alignment LineAlignment = Qt::AlignHCenter | Qt::AlignTop;
 
 } // namespace
-
-void setFontSize(QWidget *widget, int pointSize)
-{
-    QFont font = QApplication::font();
-    font.setPointSize(pointSize);
-    widget->setFont(font);
-}
-
-void useWhiteText(QWidget *page)
-{
-    QPalette palette = page->palette();
-    for (const auto role : {QPalette::WindowText, QPalette::ButtonText, QPalette::Text})
-        palette.setColor(role, Qt::white);
-    page->setPalette(palette);
-}
 
 QLabel *addCanTitle(QWidget *page, const QRect &geometry)
 {

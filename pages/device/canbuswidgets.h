@@ -18,9 +18,6 @@ Widget *placed(Widget *widget, const char *name, const QRect &geometry)
     return widget;
 }
 
-void setFontSize(QWidget *widget, int pointSize);
-void useWhiteText(QWidget *page);
-
 QLabel *addCanTitle(QWidget *page, const QRect &geometry);
 cm::IconButton *addCanBackKey(QWidget *page, const QRect &geometry);
 

@@ -49,20 +49,19 @@ void c20_060_setup_camera_root_widget::createSwitches()
 
 void c20_060_setup_camera_root_widget::connectKeys()
 {
-    const std::pair<QPushButton *, void (Page::*)()> keys[] = {
-        {ui->Key_rear_camera, &Page::onCameraInputToggleClicked},
-        {ui->Key_rear_camera_pwr, &Page::onCameraPowerToogleClicked},
-        {ui->Key_rear_camera_view, &Page::onCameraViewReverseToggleClicked},
-        {ui->Key_front_camera, &Page::onFrontCameraInputToggleClicked},
-        {ui->Key_front_camera_pwr, &Page::onFrontCameraPowerToogleClicked},
-        {ui->Key_front_camera_view, &Page::onFrontCameraViewReverseToggleClicked},
-        {ui->Key_park_guide_adj, &Page::onCameraAssistGuideToggleClicked},
-        {ui->Key_0004_item_5, &Page::onReqParkingAssisAdjustClicked},
-        {ui->Key_rear_view_delay_inc, &Page::onCameraDelayIncreaseClicked},
-        {ui->Key_rear_view_delay_dec, &Page::onCameraDelayDecreaseClicked},
-    };
-    for (const auto &[key, slot] : keys)
-        connect(key, &QPushButton::clicked, this, slot);
+    connectClicks(this,
+                  {
+                      {ui->Key_rear_camera, &Page::onCameraInputToggleClicked},
+                      {ui->Key_rear_camera_pwr, &Page::onCameraPowerToogleClicked},
+                      {ui->Key_rear_camera_view, &Page::onCameraViewReverseToggleClicked},
+                      {ui->Key_front_camera, &Page::onFrontCameraInputToggleClicked},
+                      {ui->Key_front_camera_pwr, &Page::onFrontCameraPowerToogleClicked},
+                      {ui->Key_front_camera_view, &Page::onFrontCameraViewReverseToggleClicked},
+                      {ui->Key_park_guide_adj, &Page::onCameraAssistGuideToggleClicked},
+                      {ui->Key_0004_item_5, &Page::onReqParkingAssisAdjustClicked},
+                      {ui->Key_rear_view_delay_inc, &Page::onCameraDelayIncreaseClicked},
+                      {ui->Key_rear_view_delay_dec, &Page::onCameraDelayDecreaseClicked},
+                  });
 }
 
 void c20_060_setup_camera_root_widget::setCameraInputToggle(bool on, bool front)

@@ -6,7 +6,6 @@
 #include "common/pagescroller.h"
 #include "common/settingkeys.h"
 #include "common/switchrow.h"
-#include "common/widgets.h"
 
 #include <QElapsedTimer>
 
@@ -114,9 +113,8 @@ void c20_060_setup_display_root_widget::connectSliders()
     follow(m_gammaNight, &Page::onSliderScreenGammaNightChanged,
            &Page::onSliderScreenGammaNightChangOver);
 
-    const mem::SettingsUtil *store = mem::SettingsUtil::instance();
-    connect(store, &mem::SettingsUtil::dayBrightnessChange, this, &Page::onSliderDayChange);
-    connect(store, &mem::SettingsUtil::nightBrightnessChange, this, &Page::onSliderNightChange);
+    connect(store(), &mem::SettingsUtil::dayBrightnessChange, this, &Page::onSliderDayChange);
+    connect(store(), &mem::SettingsUtil::nightBrightnessChange, this, &Page::onSliderNightChange);
 }
 
 void c20_060_setup_display_root_widget::follow(const Slider &slider, void (Page::*moved)(int),
@@ -138,15 +136,6 @@ void c20_060_setup_display_root_widget::Slider::setValue(int value)
     range.value = value;
     widget->setValue(value);
     widget->update();
-}
-
-void c20_060_setup_display_root_widget::setSliderRangeValue(CustomSlider *slider,
-                                                            range_value *range)
-{
-    slider->setMinimum(range->minimum);
-    slider->setMaximum(range->maximum);
-    slider->setValue(range->value);
-    slider->update();
 }
 
 void c20_060_setup_display_root_widget::setScreenIlluminationOnOff(bool on)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "common/translatedwidget.h"
+#include "common/widgets.h"
 
 #include <memory>
 
@@ -12,7 +13,6 @@ class c20_060_setup_display_root;
 
 namespace settings {
 
-class CustomSlider;
 class PageScroller;
 class SwitchRow;
 
@@ -119,12 +119,6 @@ private slots:
 private:
     using Page = c20_060_setup_display_root_widget;
 
-    struct range_value {
-        int value;
-        int maximum;
-        int minimum;
-    };
-
     /// A slider, and what it was last given. The slider clamps the value; the range does not.
     struct Slider {
         CustomSlider *widget = nullptr;
@@ -141,7 +135,6 @@ private:
     void connectSliders();
     void follow(const Slider &slider, void (Page::*moved)(int), void (Page::*released)(int));
 
-    static void setSliderRangeValue(CustomSlider *slider, range_value *range);
     void updateScreenGammaDay() { m_gammaDay.update(); }
     void updateScreenGammaNight() { m_gammaNight.update(); }
     void updateScreenDayBright() { m_dayBright.update(); }

@@ -3,6 +3,7 @@
 
 #include "common/beep.h"
 #include "common/log.h"
+#include "common/setting.h"
 #include "common/tables.h"
 #include "common/unitpaths.h"
 #include "common/widgets.h"
@@ -55,14 +56,6 @@ void deleteCustomWallpapers()
     [[maybe_unused]] const int result = std::system(QFile::encodeName(command).constData());
 }
 
-void writeInBlack(QWidget *widget)
-{
-    QPalette palette = widget->palette();
-    for (const auto role : {QPalette::WindowText, QPalette::ButtonText, QPalette::Text})
-        palette.setColor(role, Qt::black);
-    widget->setPalette(palette);
-}
-
 } // namespace
 
 FileList::FileList(int /*type*/, QWidget *parent)
@@ -88,7 +81,7 @@ void FileList::init()
                   {m_ui->Txt_0431_list, m_ui->Key_0387_list1, m_ui->stackedWidget_browsing_list});
     m_ui->Bkg_0127_background->setStyleSheet("background-color: rgb(34, 43, 55);");
     m_ui->stackedWidget_browsing_list->setCurrentWidget(m_ui->page_browsing_list_02);
-    writeInBlack(this);
+    setTextColor(this, Qt::black);
     initList();
     connect(m_ui->save_ok, &QPushButton::clicked, this, &FileList::onReturnClicked);
     connect(m_ui->save_cancel, &QPushButton::clicked, this, &FileList::onReturnClicked);
@@ -107,10 +100,8 @@ void FileList::initList()
     list->setItemDelegate(delegate);
 
     auto *bar = new cm::BtScrollBar(this, ScrollBarRect, 0);
-    list->setVerticalScrollBar(bar);
     list->setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
-    bar->setAttribute(Qt::WA_OpaquePaintEvent, false);
-    bar->setParent(this);
+    attachScrollBar(list, bar, this);
     bar->show();
     bar->raise();
 
@@ -254,7 +245,7 @@ void FileList::applyChoice()
 {
     const int id = chosenId();
     deleteCustomWallpapers();
-    emit mem::SettingsUtil::instance()->BackgroundImage(id);
+    emit store()->BackgroundImage(id);
     storedWallpaper.write(id);
     m_ui->save_ok->setEnabled(false);
 }

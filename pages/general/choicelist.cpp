@@ -1,5 +1,6 @@
 #include "pages/general/choicelist.h"
 
+#include "common/widgets.h"
 #include "platform/scrolling.h"
 
 #include <QListView>
@@ -25,10 +26,8 @@ Qt::ItemFlags ChoiceModel::flags(const QModelIndex &index) const
 cm::ListviewScroller *makeScrollable(QListView *list, QScrollBar *bar, QWidget *page)
 {
     list->setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
-    list->setVerticalScrollBar(bar);
     list->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    bar->setAttribute(Qt::WA_OpaquePaintEvent, false);
-    bar->setParent(page); // The list has adopted it, and would lay it out at its own edge.
+    attachScrollBar(list, bar, page);
 
     auto *scroller = new cm::ListviewScroller(list, page);
     scroller->setSelectModel(list->selectionModel());

@@ -8,7 +8,6 @@
 #include "common/tables.h"
 #include "common/togglekey.h"
 #include "common/widgets.h"
-#include "platform/buttons.h"
 #include "platform/theme.h"
 
 #include <QTimerEvent>
@@ -130,38 +129,30 @@ void DateTimeSet::init()
 
 void DateTimeSet::connectKeys()
 {
-    connectKey(m_ui->Key_0261_up_year, &Page::onYearUpClicked, &Page::onYearUpLongPressed,
-               &Page::onYearUpLongRepeat);
-    connectKey(m_ui->Key_0267_down_year, &Page::onYearDownClicked, &Page::onYearDownLongPressed,
-               &Page::onYearDownLongRepeat);
-    connectKey(m_ui->Key_0262_up_month, &Page::onMonthUpClicked, &Page::onMonthUpLongPressed,
-               &Page::onMonthUpLongRepeat);
-    connectKey(m_ui->Key_0268_down_month, &Page::onMonthDownClicked, &Page::onMonthDownLongPressed,
-               &Page::onMonthDownLongRepeat);
-    connectKey(m_ui->Key_0263_up_day, &Page::onDayUpClicked, &Page::onDayUpLongPressed,
-               &Page::onDayUpLongRepeat);
-    connectKey(m_ui->Key_0269_down_day, &Page::onDayDownClicked, &Page::onDayDownLongPressed,
-               &Page::onDayDownLongRepeat);
-    connectKey(m_ui->Key_0264_up_hour, &Page::onHourUpClicked, &Page::onHourUpLongPressed,
-               &Page::onHourUpLongRepeat);
-    connectKey(m_ui->Key_0270_down_hour, &Page::onHourDownClicked, &Page::onHourDownLongPressed,
-               &Page::onHourDownLongRepeat);
-    connectKey(m_ui->Key_0265_up_minute, &Page::onMinuteUpClicked, &Page::onMinuteUpLongPressed,
-               &Page::onMinuteUpLongRepeat);
-    connectKey(m_ui->Key_0271_down_minute, &Page::onMinuteDownClicked,
-               &Page::onMinuteDownLongPressed, &Page::onMinuteDownLongRepeat);
-    connectKey(m_ui->Key_0266_up_ampm, &Page::onAmpmUpClicked, &Page::onAmpmUpLongPressed,
-               &Page::onAmpmUpLongRepeat);
-    connectKey(m_ui->Key_0272_down_ampm, &Page::onAmpmDownClicked, &Page::onAmpmDownLongPressed,
-               &Page::onAmpmDownLongRepeat);
-}
-
-void DateTimeSet::connectKey(QPushButton *key, Slot clicked, Slot longPressed, Slot longRepeat)
-{
-    const auto *button = new cm::PushButton(key, this);
-    connect(button, &cm::PushButton::shortClicked, this, clicked);
-    connect(button, &cm::PushButton::longPressed, this, longPressed);
-    connect(button, &cm::PushButton::longPressedRepeat, this, longRepeat);
+    connectHoldable(this, m_ui->Key_0261_up_year, &Page::onYearUpClicked,
+                    &Page::onYearUpLongPressed, &Page::onYearUpLongRepeat);
+    connectHoldable(this, m_ui->Key_0267_down_year, &Page::onYearDownClicked,
+                    &Page::onYearDownLongPressed, &Page::onYearDownLongRepeat);
+    connectHoldable(this, m_ui->Key_0262_up_month, &Page::onMonthUpClicked,
+                    &Page::onMonthUpLongPressed, &Page::onMonthUpLongRepeat);
+    connectHoldable(this, m_ui->Key_0268_down_month, &Page::onMonthDownClicked,
+                    &Page::onMonthDownLongPressed, &Page::onMonthDownLongRepeat);
+    connectHoldable(this, m_ui->Key_0263_up_day, &Page::onDayUpClicked, &Page::onDayUpLongPressed,
+                    &Page::onDayUpLongRepeat);
+    connectHoldable(this, m_ui->Key_0269_down_day, &Page::onDayDownClicked,
+                    &Page::onDayDownLongPressed, &Page::onDayDownLongRepeat);
+    connectHoldable(this, m_ui->Key_0264_up_hour, &Page::onHourUpClicked,
+                    &Page::onHourUpLongPressed, &Page::onHourUpLongRepeat);
+    connectHoldable(this, m_ui->Key_0270_down_hour, &Page::onHourDownClicked,
+                    &Page::onHourDownLongPressed, &Page::onHourDownLongRepeat);
+    connectHoldable(this, m_ui->Key_0265_up_minute, &Page::onMinuteUpClicked,
+                    &Page::onMinuteUpLongPressed, &Page::onMinuteUpLongRepeat);
+    connectHoldable(this, m_ui->Key_0271_down_minute, &Page::onMinuteDownClicked,
+                    &Page::onMinuteDownLongPressed, &Page::onMinuteDownLongRepeat);
+    connectHoldable(this, m_ui->Key_0266_up_ampm, &Page::onAmpmUpClicked,
+                    &Page::onAmpmUpLongPressed, &Page::onAmpmUpLongRepeat);
+    connectHoldable(this, m_ui->Key_0272_down_ampm, &Page::onAmpmDownClicked,
+                    &Page::onAmpmDownLongPressed, &Page::onAmpmDownLongRepeat);
 }
 
 void DateTimeSet::retranslateUi()

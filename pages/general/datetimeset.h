@@ -8,8 +8,6 @@
 
 #include <memory>
 
-class QPushButton;
-
 namespace Ui {
 class c20_034_date_time_set;
 }
@@ -95,11 +93,9 @@ protected:
 
 private:
     using Page = DateTimeSet;
-    using Slot = void (Page::*)();
 
     void init();
     void connectKeys();
-    void connectKey(QPushButton *key, Slot clicked, Slot longPressed, Slot longRepeat);
     void beepAndStep(Field key, int direction);
     void step(Field key, int direction);
     void loadClock();

@@ -6,7 +6,6 @@
 #include "common/microphone.h"
 #include "common/pagescroller.h"
 #include "common/togglekey.h"
-#include "common/widgets.h"
 #include "platform/devices.h"
 #include "platform/theme.h"
 #include "platform/translator.h"
@@ -114,25 +113,23 @@ void c20_060_setup_general_root_widget::connectKeys()
     swcKeys->addButton(m_ui->Key_Learning, LearningKey);
     connect(swcKeys, buttonIdClicked, this, &Page::onSWCButGroupClicked);
 
-    const std::pair<QPushButton *, void (Page::*)()> keys[] = {
-        {m_ui->Key_0002_item_01, &Page::onLanguageClicked},
-        {m_ui->Key_0002_item_03, &Page::onDateTimeClicked},
-        {m_ui->Key_0002_item_04, &Page::onKeyBeepClicked},
-        {m_ui->Key_0002_item_05, &Page::onFactoryResetClicked},
-        {m_ui->Key_0002_item_6, &Page::onKeyHandChanged},
-        {m_ui->Key_power_off_delay_inc, &Page::onPowerOffDelayIncClicked},
-        {m_ui->Key_power_off_delay_dec, &Page::onPowerOffDelayDecClicked},
-        {m_ui->Key_0002_item_TZ, &Page::onTimeZoneClicked},
-        {m_ui->Key_time_sync_inc, &Page::onTimeSyncIncClicked},
-        {m_ui->Key_0002_item_DL, &Page::onDaylightSavingTimeClicked},
-        {m_ui->Key_time_sync_dec, &Page::onTimeSyncDecClicked},
-        {m_ui->Key_oemsetting, &Page::onKey_oemsetting_clicked},
-        {m_ui->Key_can_bus_box, &Page::onKey_CanBusBox_clicked},
-        {m_ui->Key_logo_setting, &Page::onKey_logo_change_clicked},
-        {m_ui->Key_gps_information, &Page::onKey_gps_information_clicked},
-    };
-    for (const auto &[key, slot] : keys)
-        connect(key, &QPushButton::clicked, this, slot);
+    connectClicks(this, {
+                            {m_ui->Key_0002_item_01, &Page::onLanguageClicked},
+                            {m_ui->Key_0002_item_03, &Page::onDateTimeClicked},
+                            {m_ui->Key_0002_item_04, &Page::onKeyBeepClicked},
+                            {m_ui->Key_0002_item_05, &Page::onFactoryResetClicked},
+                            {m_ui->Key_0002_item_6, &Page::onKeyHandChanged},
+                            {m_ui->Key_power_off_delay_inc, &Page::onPowerOffDelayIncClicked},
+                            {m_ui->Key_power_off_delay_dec, &Page::onPowerOffDelayDecClicked},
+                            {m_ui->Key_0002_item_TZ, &Page::onTimeZoneClicked},
+                            {m_ui->Key_time_sync_inc, &Page::onTimeSyncIncClicked},
+                            {m_ui->Key_0002_item_DL, &Page::onDaylightSavingTimeClicked},
+                            {m_ui->Key_time_sync_dec, &Page::onTimeSyncDecClicked},
+                            {m_ui->Key_oemsetting, &Page::onKey_oemsetting_clicked},
+                            {m_ui->Key_can_bus_box, &Page::onKey_CanBusBox_clicked},
+                            {m_ui->Key_logo_setting, &Page::onKey_logo_change_clicked},
+                            {m_ui->Key_gps_information, &Page::onKey_gps_information_clicked},
+                        });
 }
 
 void c20_060_setup_general_root_widget::retranslateUi()
@@ -185,7 +182,7 @@ void c20_060_setup_general_root_widget::setPowerOffDelayMax(int maximum)
 
 void c20_060_setup_general_root_widget::setPowerOffDelay(int delay)
 {
-    m_powerOffDelay.current = delay;
+    m_powerOffDelay.value = delay;
     updatePwrDelayIncDecButtons(true);
 }
 
@@ -199,15 +196,15 @@ void c20_060_setup_general_root_widget::stepPowerOffDelay(int direction)
     if (!m_powerOffDelay.canStep(direction))
         return;
     keyClick();
-    setPowerOffDelay(m_powerOffDelay.current + direction);
-    emit trigPowerOffDelayValue(m_powerOffDelay.current);
+    setPowerOffDelay(m_powerOffDelay.value + direction);
+    emit trigPowerOffDelayValue(m_powerOffDelay.value);
 }
 
 void c20_060_setup_general_root_widget::updatePwrDelayIncDecButtons(bool apply)
 {
     if (apply) {
-        mcu::McuService::instance()->setPowerOffDelay(m_powerOffDelay.current);
-        stored::powerOffDelay.write(m_powerOffDelay.current);
+        mcu::McuService::instance()->setPowerOffDelay(m_powerOffDelay.value);
+        stored::powerOffDelay.write(m_powerOffDelay.value);
     }
     m_ui->Key_power_off_delay_inc->setEnabled(m_powerOffDelay.canStep(+1));
     m_ui->Key_power_off_delay_dec->setEnabled(m_powerOffDelay.canStep(-1));
@@ -227,7 +224,7 @@ void c20_060_setup_general_root_widget::setTimeSyncMax(int maximum)
 
 void c20_060_setup_general_root_widget::setTimeSync(int type)
 {
-    m_timeSync.current = type;
+    m_timeSync.value = type;
     updateTimeSyncIncDecButtons(true);
 }
 
@@ -238,19 +235,19 @@ void c20_060_setup_general_root_widget::setTimeSyncText(const QString &text)
 
 void c20_060_setup_general_root_widget::stepTimeSync(int direction)
 {
-    LOG_DEBUG << m_timeSync.current;
+    LOG_DEBUG << m_timeSync.value;
     if (!m_timeSync.canStep(direction))
         return;
     keyClick();
-    setTimeSync(m_timeSync.current + direction);
-    emit trigTimeSyncTypeValue(m_timeSync.current);
+    setTimeSync(m_timeSync.value + direction);
+    emit trigTimeSyncTypeValue(m_timeSync.value);
 }
 
-void c20_060_setup_general_root_widget::updateTimeSyncIncDecButtons(bool store)
+void c20_060_setup_general_root_widget::updateTimeSyncIncDecButtons(bool save)
 {
-    LOG_DEBUG << m_timeSync.current;
-    if (store)
-        stored::timeSync.write(m_timeSync.current);
+    LOG_DEBUG << m_timeSync.value;
+    if (save)
+        stored::timeSync.write(m_timeSync.value);
     m_ui->Key_time_sync_inc->setEnabled(m_timeSync.canStep(+1));
     m_ui->Key_time_sync_dec->setEnabled(m_timeSync.canStep(-1));
     updateDateTimeIcon();
@@ -259,7 +256,7 @@ void c20_060_setup_general_root_widget::updateTimeSyncIncDecButtons(bool store)
 // A synchronised clock only needs a zone; any other is set by hand.
 void c20_060_setup_general_root_widget::updateDateTimeIcon()
 {
-    const bool synchronised = m_timeSync.current > m_timeSync.minimum;
+    const bool synchronised = m_timeSync.value > m_timeSync.minimum;
     m_ui->Key_0002_item_03->setEnabled(!synchronised);
     m_ui->Key_0002_item_TZ->setEnabled(synchronised);
 }
@@ -278,14 +275,13 @@ void c20_060_setup_general_root_widget::setKeyBeepButtonStatus(bool on)
 void c20_060_setup_general_root_widget::onKeyHandChanged()
 {
     keyClick();
-    mem::SettingsUtil *store = mem::SettingsUtil::instance();
-    store->setCpWheelSwitch(!store->getCpWheelSwitch(), true);
+    store()->setCpWheelSwitch(!store()->getCpWheelSwitch(), true);
     updaterightkey();
 }
 
 void c20_060_setup_general_root_widget::updaterightkey()
 {
-    updateHandToggleKeyIcon(mem::SettingsUtil::instance()->getCpWheelSwitch());
+    updateHandToggleKeyIcon(store()->getCpWheelSwitch());
 }
 
 void c20_060_setup_general_root_widget::updateHandToggleKeyIcon(int on)

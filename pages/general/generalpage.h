@@ -1,6 +1,7 @@
 #pragma once
 
 #include "common/translatedwidget.h"
+#include "common/widgets.h"
 
 #include <memory>
 
@@ -91,18 +92,6 @@ private slots:
 private:
     using Page = c20_060_setup_general_root_widget;
 
-    /// A value between a minus and a plus key. A stored one may lie beyond the bounds.
-    struct Stepper {
-        int current = 0;
-        int minimum = 0;
-        int maximum = 0;
-
-        bool canStep(int direction) const
-        {
-            return direction > 0 ? current < maximum : current > minimum;
-        }
-    };
-
     void init();
     void initCaptions();
     void initSwitches();
@@ -111,7 +100,7 @@ private:
     void stepPowerOffDelay(int direction);
     void stepTimeSync(int direction);
     void updatePwrDelayIncDecButtons(bool apply);
-    void updateTimeSyncIncDecButtons(bool store);
+    void updateTimeSyncIncDecButtons(bool save);
     void updateDateTimeIcon();
     void updateHandToggleKeyIcon(int on);
     void toggleSwcPreset();
@@ -126,8 +115,8 @@ private:
     std::unique_ptr<LuSetupToggleKey> m_swcPreset;
     bool m_daylightSavingOn;
     bool m_keyBeepOn;
-    Stepper m_powerOffDelay;
-    Stepper m_timeSync;
+    range_value m_powerOffDelay;
+    range_value m_timeSync;
 };
 
 } // namespace settings

@@ -78,7 +78,7 @@ void LuLanguageSetting::itemClicked(const QModelIndex &index)
     keyClick();
     m_langKind = languageInRow(index.row());
     stored::language.write(m_langKind);
-    mem::SettingsUtil::instance()->setLanguage(m_langKind, true);
+    store()->setLanguage(m_langKind, true);
     LOG_DEBUG << "m_langKind=" << m_langKind;
     m_applyTimer.start(ApplyDelayMs);
     m_ui->Lst_item_list_01->reset();

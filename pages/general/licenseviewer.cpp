@@ -2,12 +2,12 @@
 
 #include "common/beep.h"
 #include "common/log.h"
+#include "common/setting.h"
 #include "common/unitpaths.h"
 #include "common/widgets.h"
 #include "pages/general/textscroller.h"
 #include "platform/buttons.h"
 #include "platform/scrolling.h"
-#include "platform/settingsstore.h"
 #include "platform/station.h"
 #include "platform/translator.h"
 
@@ -70,13 +70,6 @@ QString readText(const QString &path)
                                           : QString();
 }
 
-void setFontSize(QWidget *widget, int size)
-{
-    QFont font;
-    font.setPointSize(size);
-    widget->setFont(font);
-}
-
 } // namespace
 
 License::License(QWidget *parent)
@@ -90,10 +83,7 @@ License::~License() = default;
 void License::init()
 {
     setGeometry(PageRect);
-    QPalette white;
-    for (const auto role : {QPalette::WindowText, QPalette::ButtonText, QPalette::Text})
-        white.setColor(role, Qt::white);
-    setPalette(white);
+    setTextColor(this, Qt::white);
 
     initTextView();
     initScrolling();
@@ -124,15 +114,13 @@ void License::initScrolling()
     m_scrollBar->setOrientation(Qt::Vertical);
     m_scroller = std::make_unique<Scroller>(m_textView, false);
 
-    m_textView->setVerticalScrollBar(m_scrollBar);
     m_textView->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    m_scrollBar->setAttribute(Qt::WA_OpaquePaintEvent, false);
-    m_scrollBar->setParent(this); // The view has adopted it, and would lay it out at its own edge.
+    attachScrollBar(m_textView, m_scrollBar, this);
 }
 
 void License::initButtons()
 {
-    const ButtonPlaces places = buttonPlaces(mem::SettingsUtil::instance()->getLanguage());
+    const ButtonPlaces places = buttonPlaces(store()->getLanguage());
     m_nextButton = newButton(Text::NextPage, places.nextX);
     m_prevButton = newButton(Text::PreviousPage, places.previousX);
     m_prevButton->autoFontStretch();
@@ -166,7 +154,7 @@ void License::initNotice()
 
 void License::loadText()
 {
-    if (mem::SettingsUtil::instance()->getDestination(0) == JapaneseMarket)
+    if (store()->getDestination(0) == JapaneseMarket)
         m_text = getLicenseTxt("JP_HEADER");
     m_text += getLicenseTxt("EN");
 }

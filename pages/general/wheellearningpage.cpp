@@ -3,9 +3,9 @@
 
 #include "common/beep.h"
 #include "common/log.h"
+#include "common/setting.h"
 #include "common/tables.h"
 #include "common/widgets.h"
-#include "platform/settingsstore.h"
 
 #include <QTimerEvent>
 
@@ -389,14 +389,11 @@ void q7u_setup_general_swc_learning::setStudied(UsrDefinedButtonID id, bool stud
     updateKeyState(id, studied);
 }
 
-int q7u_setup_general_swc_learning::curentSteerState() const
-{
-    return mem::SettingsUtil::instance()->getSteerState();
-}
+int q7u_setup_general_swc_learning::curentSteerState() const { return store()->getSteerState(); }
 
 void q7u_setup_general_swc_learning::setSteerState(int range)
 {
-    mem::SettingsUtil::instance()->setSteerState(range, true);
+    store()->setSteerState(range, true);
     mcu::McuService::instance()->setSteeringState(range);
 }
 

@@ -93,11 +93,10 @@ void Q7SetupRootPageSettings::connectAudioPage()
     connect(page, &Page::trigLoudnessOnOff, this, &Root::onAudioTrigLoudnessOnOff);
     connect(page, &Page::trigInternalAmpOnOff, this, &Root::onAudioTrigInternalAmpOnOff);
 
-    const SettingsUtil *store = SettingsUtil::instance();
-    connect(store, &SettingsUtil::subwooferChanged, this, &Root::onAudioSubOutputChanged);
-    connect(store, &SettingsUtil::lpfChanged, this, &Root::onAudioSubFilterChanged);
-    connect(store, &SettingsUtil::loudnesChanged, this, &Root::onAudioLoudnessChanged);
-    connect(store, &SettingsUtil::internalAmpChanged, this, &Root::onAudioInterAmpChnaged);
+    connect(store(), &SettingsUtil::subwooferChanged, this, &Root::onAudioSubOutputChanged);
+    connect(store(), &SettingsUtil::lpfChanged, this, &Root::onAudioSubFilterChanged);
+    connect(store(), &SettingsUtil::loudnesChanged, this, &Root::onAudioLoudnessChanged);
+    connect(store(), &SettingsUtil::internalAmpChanged, this, &Root::onAudioInterAmpChnaged);
 }
 
 void Q7SetupRootPageSettings::onAudioReqFadeBalanceUi() { openAudioScreen(FadeBalanceScreen); }
@@ -112,7 +111,7 @@ void Q7SetupRootPageSettings::onAudioReqDefaultVolUi()
     prepareSubPage(m_volumePage, this, &LuAduioVolume::audioVolumeSignalShowPage,
                    &Root::onShowAudioRoot);
     m_volumePage->show();
-    emit SettingsUtil::instance()->updateStatuBarOption(BackGoesToPage);
+    emit store()->updateStatuBarOption(BackGoesToPage);
 }
 
 void Q7SetupRootPageSettings::onAudioReqSourceLevelUi()
@@ -121,7 +120,7 @@ void Q7SetupRootPageSettings::onAudioReqSourceLevelUi()
                    &Root::onShowAudioRoot);
     m_inputGainPage->show();
     showSetupPageKeyWidget();
-    emit SettingsUtil::instance()->updateStatuBarOption(BackGoesToPage);
+    emit store()->updateStatuBarOption(BackGoesToPage);
 }
 
 void Q7SetupRootPageSettings::onAudiotrigMicGainValue(int value, bool isProcess)

@@ -59,9 +59,9 @@ void Q7SetupRootPageSettings::buildCameraPage()
 {
     buildPage(m_cameraPage, m_cameraUi);
     const int delay = viewDelay.read();
-    m_cameraPage->setCameraInputToggle(SettingsUtil::instance()->getRearInput(), Rear);
+    m_cameraPage->setCameraInputToggle(store()->getRearInput(), Rear);
     m_cameraPage->setCameraViewReverseToggle(stored::rearCameraMirrored.read(), Rear);
-    m_cameraPage->setCameraInputToggle(SettingsUtil::instance()->getFrontInput(), Front);
+    m_cameraPage->setCameraInputToggle(store()->getFrontInput(), Front);
     m_cameraPage->setCameraViewReverseToggle(frontCameraMirrored.read(), Front);
     m_cameraPage->setAssistGuideToogle(parkingGuide.read());
     m_cameraPage->setViewDelayMax(MaxViewDelay);
@@ -87,10 +87,9 @@ void Q7SetupRootPageSettings::connectCameraPage()
     connect(page, &Page::trigFrontCameraPowerToggle, this,
             &Root::onCameraTrigFrontCameraPowerToggle);
 
-    const SettingsUtil *store = SettingsUtil::instance();
-    connect(store, &SettingsUtil::delayLeaveCameraChanged, this, &Root::onCameraViewDelayChanged);
-    connect(store, &SettingsUtil::cameraInputChanged, this, &Root::onCameraInputChanged);
-    connect(store, &SettingsUtil::cameraMirrorChanged, this, &Root::onCameraReverseChanged);
+    connect(store(), &SettingsUtil::delayLeaveCameraChanged, this, &Root::onCameraViewDelayChanged);
+    connect(store(), &SettingsUtil::cameraInputChanged, this, &Root::onCameraInputChanged);
+    connect(store(), &SettingsUtil::cameraMirrorChanged, this, &Root::onCameraReverseChanged);
 
     m_cameraFlushTimer.setSingleShot(true);
     connect(&m_cameraFlushTimer, &QTimer::timeout, this, &Root::onCameraFlushTimeout);
@@ -98,12 +97,12 @@ void Q7SetupRootPageSettings::connectCameraPage()
 
 void Q7SetupRootPageSettings::onCameraTrigCameraInputToggle(bool on)
 {
-    SettingsUtil::instance()->setRearInput(on, true);
+    store()->setRearInput(on, true);
 }
 
 void Q7SetupRootPageSettings::onCameraTrigFrontCameraInputToggle(bool on)
 {
-    SettingsUtil::instance()->setFrontInput(on, true);
+    store()->setFrontInput(on, true);
 }
 
 void Q7SetupRootPageSettings::onCameraTrigCameraViewReverseToggle(bool on)

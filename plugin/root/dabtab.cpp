@@ -1,8 +1,8 @@
 #include "plugin/root/q7setuprootpagesettings.h"
 #include "ui_dabpage.h"
 
+#include "common/setting.h"
 #include "pages/connectivity/dabpage.h"
-#include "platform/settingsstore.h"
 
 namespace settings {
 namespace {
@@ -29,10 +29,9 @@ void Q7SetupRootPageSettings::showDABRoot(bool scrollTab)
 void Q7SetupRootPageSettings::buildDabPage()
 {
     buildPage(m_dabPage, m_dabUi);
-    mem::SettingsUtil *store = mem::SettingsUtil::instance();
-    m_dabPage->setSoftLinkToggle(store->getDabSoftLink());
+    m_dabPage->setSoftLinkToggle(store()->getDabSoftLink());
     for (int id = 0; id < DabAnnouncementCount; ++id)
-        (m_dabPage->*announcementSetters[id])(store->getDabAnnouceSeparate(id) != 0);
+        (m_dabPage->*announcementSetters[id])(store()->getDabAnnouceSeparate(id) != 0);
 }
 
 void Q7SetupRootPageSettings::retranslateDabTab() { retranslate(m_dabPage); }

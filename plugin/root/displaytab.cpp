@@ -47,10 +47,7 @@ void applyBrightness(int level)
         platform::PlatformService::instance()->setDimmerLevel(level, period);
 }
 
-void applyBackgroundBrightness(int level)
-{
-    emit SettingsUtil::instance()->BackgroundBrightness(level);
-}
+void applyBackgroundBrightness(int level) { emit store()->BackgroundBrightness(level); }
 
 struct Slider {
     Setting<int> setting;
@@ -117,9 +114,8 @@ void Q7SetupRootPageSettings::connectDisplayPage()
     connect(page, &Page::trigLedDayBrightValue, this, &Root::onDispTrigLedDayBrightValue);
     connect(page, &Page::trigLedNightBrightValue, this, &Root::onDispTrigLedNightBrightValue);
 
-    const SettingsUtil *store = SettingsUtil::instance();
-    connect(store, &SettingsUtil::dimmerChanged, this, &Root::onDispScreenIlluCtrlChanged);
-    connect(store, &SettingsUtil::ledAnimationgChanged, this,
+    connect(store(), &SettingsUtil::dimmerChanged, this, &Root::onDispScreenIlluCtrlChanged);
+    connect(store(), &SettingsUtil::ledAnimationgChanged, this,
             &Root::onDispLedAnimationEffectChanged);
 }
 

@@ -54,9 +54,9 @@ void takeTimeFromPhone()
 {
     if (!kmdevice::DeviceManager::instance()->isCarPlayAttach())
         return;
-    mem::SettingsExe store;
+    mem::SettingsExe handle;
     setMcuClock(kmdatetime::DateTimeManager::instance()->getCarplayTime(),
-                stored::timeFormat.read(store));
+                stored::timeFormat.read(handle));
 }
 
 } // namespace

@@ -42,8 +42,7 @@ SettingPageType storedIdOfTab(int tab)
 void goToHomeScreen()
 {
     sendTouch(Qx::TouchHome);
-    mem::SettingsUtil *store = mem::SettingsUtil::instance();
-    emit store->FeaturePage(store->getFeaturePage());
+    emit store()->FeaturePage(store()->getFeaturePage());
 }
 
 } // namespace

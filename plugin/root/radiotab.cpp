@@ -2,18 +2,16 @@
 #include "ui_radiopage.h"
 #include "ui_regionpage.h"
 
+#include "common/setting.h"
 #include "common/tables.h"
 #include "pages/connectivity/radiopage.h"
 #include "pages/connectivity/regionpage.h"
-#include "platform/settingsstore.h"
 
 namespace settings {
 namespace {
 
 using Page = c20_060_setup_radio_root_widget;
 using RegionPage = c20_060_setup_radio_region_widget;
-
-mem::SettingsUtil *store() { return mem::SettingsUtil::instance(); }
 
 } // namespace
 
