@@ -124,8 +124,7 @@ void Screen::setWallpaper(int wallpaper)
     if (file == m_wallpaperFile)
         return;
     m_wallpaperFile = file;
-    m_wallpaper = QImage(); // Never two in memory.
-    m_wallpaper = QImage(file).convertToFormat(QImage::Format_RGB32);
+    m_wallpaper = QImage(file); // Keeps its palette: a QPixmap would be four times the size.
     update();
 }
 

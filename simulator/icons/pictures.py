@@ -70,7 +70,7 @@ def tab_bar():
     for tab, glyph in TABS.items():
         yield states(f"pelo_icon/setup_btn_{tab}_*.png", "n s p", flat_key, (97, 85), glyph)
     yield states("pelo_icon/icon_dab_*.png", "n p", flat_key, (97, 85), "cell_tower")
-    yield {"dravikv2_icon/setup_bkg.png": Canvas((282, 800))}
+    yield {"dravikv2_icon/setup_bkg.png": Canvas((1, 1))}  # the wallpaper shows through
 
 
 def rows():

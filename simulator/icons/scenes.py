@@ -122,4 +122,4 @@ def rear_view():
     canvas.polygon("#F0F0F0", [(838, 234), (862, 234), (866.5, 254), (833.5, 254)])
 
     bumper = [(x, 566 + (x - WIDTH / 2) ** 2 / 6000) for x in range(0, WIDTH + 1, 16)]
-    return canvas.polygon("#111418", bumper).image.convert("RGB")
+    return canvas.polygon("#111418", bumper).image.convert("RGB").quantize()
