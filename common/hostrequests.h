@@ -23,6 +23,12 @@ inline void sendTouch(Qx::Touch request)
     QCoreApplication::sendEvent(QCoreApplication::instance(), &event);
 }
 
+inline void sendTask(Qx::TaskEvt task)
+{
+    TaskEvent event(task);
+    QCoreApplication::sendEvent(QCoreApplication::instance(), &event);
+}
+
 inline void postStatusBarOption(StatusBarOption option)
 {
     QCoreApplication::postEvent(QCoreApplication::instance(), new StatusBarOptionEvent(option));

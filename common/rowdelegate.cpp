@@ -12,8 +12,8 @@ constexpr QPoint ArrowOffset(610, 22);
 constexpr int IconGap = 20;
 constexpr int TextGap = 26; // In a row without an icon.
 constexpr int TextTop = 10;
-constexpr QSize TextInset(68,
-                          26); // What the text's box lacks of the view's width and row's height.
+/// What the text's box lacks of the view's width and of the row's height.
+constexpr QSize TextInset(68, 26);
 
 bool isSelected(const QStyleOptionViewItem &option)
 {

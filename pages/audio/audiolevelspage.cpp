@@ -29,8 +29,7 @@ int mirrored(int value) { return MaxAttenuation - qBound(0, value, MaxAttenuatio
 // A value at or beyond the limit that it is heading for stays as it is.
 int stepped(int value, int direction, int minimum, int maximum)
 {
-    const bool hasRoom = direction > 0 ? value < maximum : value > minimum;
-    return hasRoom ? value + direction : value;
+    return range_value{value, maximum, minimum}.canStep(direction) ? value + direction : value;
 }
 
 void playSubwoofer(int filter, int attenuation)

@@ -195,7 +195,7 @@ void EQWidget::dragBand(int section, int level, bool moving)
     if (section < 0 || section >= EqBandCount)
         return;
 
-    // A finger below the bar reaches levels that the scale does not have.
+    // A finger beyond the bar reaches levels that the scale does not have.
     const int levelOnScale = qBound(0, level, gainToBarLevel(-EqMaxGain));
     eq_section_drag_event(section, levelOnScale, moving);
     setEqBarValue(section, levelOnScale);

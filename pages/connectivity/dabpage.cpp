@@ -5,6 +5,7 @@
 #include "common/pagescroller.h"
 #include "common/setting.h"
 #include "common/switchrow.h"
+#include "common/widgets.h"
 #include "platform/dab.h"
 #include "platform/translator.h"
 
@@ -82,7 +83,7 @@ void c20_060_setup_dab_root_widget::init()
         std::make_unique<PageScroller>(m_ui->scrollArea, PageScroller::Stops::TopMiddleAndEnd);
     for (const Row &row : rows) {
         m_switches.push_back(std::make_unique<SwitchRow>(m_ui->*row.key, m_ui->*row.stateLabel));
-        (m_ui->*row.caption)->setAttribute(Qt::WA_TransparentForMouseEvents);
+        letTouchesThrough({m_ui->*row.caption});
         connect(m_ui->*row.key, &QPushButton::clicked, this, row.onClicked);
     }
 }

@@ -163,9 +163,32 @@ void c20_060_setup_general_root_widget::showEvent(QShowEvent *event)
 
 void c20_060_setup_general_root_widget::report(void (Page::*signal)())
 {
-    LOG_DEBUG;
     keyClick();
     (this->*signal)();
+}
+
+void c20_060_setup_general_root_widget::onDaylightSavingTimeClicked()
+{
+    LOG_DEBUG;
+    report(&Page::daylightSavingTimeClicked);
+}
+
+void c20_060_setup_general_root_widget::onKey_CanBusBox_clicked()
+{
+    LOG_DEBUG;
+    report(&Page::canBusBoxClicked);
+}
+
+void c20_060_setup_general_root_widget::onKey_logo_change_clicked()
+{
+    LOG_DEBUG;
+    report(&Page::logoSettingClicked);
+}
+
+void c20_060_setup_general_root_widget::onKey_gps_information_clicked()
+{
+    LOG_DEBUG;
+    report(&Page::gpsInformationClicked);
 }
 
 void c20_060_setup_general_root_widget::setPowerOffDelayMin(int minimum)
@@ -235,7 +258,8 @@ void c20_060_setup_general_root_widget::setTimeSyncText(const QString &text)
 
 void c20_060_setup_general_root_widget::stepTimeSync(int direction)
 {
-    LOG_DEBUG << m_timeSync.value;
+    if (direction > 0)
+        LOG_DEBUG << m_timeSync.value;
     if (!m_timeSync.canStep(direction))
         return;
     keyClick();

@@ -68,13 +68,13 @@ private slots:
     void onLanguageClicked() { report(&Page::languageClicked); }
     void onTimeZoneClicked() { report(&Page::timeZoneClicked); }
     void onDateTimeClicked() { report(&Page::dateTimeClicked); }
-    void onDaylightSavingTimeClicked() { report(&Page::daylightSavingTimeClicked); }
+    void onDaylightSavingTimeClicked();
     void onKeyBeepClicked() { report(&Page::keyBeepClicked); }
     void onFactoryResetClicked() { report(&Page::factoryResetClicked); }
     void onKey_oemsetting_clicked() { report(&Page::oemSettingsClicked); }
-    void onKey_CanBusBox_clicked() { report(&Page::canBusBoxClicked); }
-    void onKey_logo_change_clicked() { report(&Page::logoSettingClicked); }
-    void onKey_gps_information_clicked() { report(&Page::gpsInformationClicked); }
+    void onKey_CanBusBox_clicked();
+    void onKey_logo_change_clicked();
+    void onKey_gps_information_clicked();
 
     void onPowerOffDelayIncClicked() { stepPowerOffDelay(+1); }
     void onPowerOffDelayDecClicked() { stepPowerOffDelay(-1); }

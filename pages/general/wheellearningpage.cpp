@@ -138,7 +138,7 @@ void q7u_setup_general_swc_learning::initFunctionKeys()
     for (QLabel *caption : m_ui->btn_widget->findChildren<QLabel *>())
         letTouchesThrough({caption});
     for (const usrButtonKey_t &function : usrButtonKeyTable)
-        m_keys->addButton(*m_ui.*function.key, function.id);
+        m_keys->addButton((*m_ui).*function.key, function.id);
 }
 
 void q7u_setup_general_swc_learning::retranslateUi()

@@ -1,13 +1,13 @@
 #include "plugin/root/q7setuprootpagesettings.h"
 #include "ui_camerapage.h"
 
+#include "common/hostrequests.h"
 #include "common/settingkeys.h"
 #include "common/tables.h"
 #include "pages/display/camerapage.h"
 #include "pages/display/guidelineeditor.h"
 #include "platform/camera.h"
 #include "platform/display.h"
-#include "platform/events.h"
 #include "platform/mcu.h"
 #include "platform/station.h"
 
@@ -148,8 +148,7 @@ void Q7SetupRootPageSettings::onCameraViewDelayChanged(int delay)
 void Q7SetupRootPageSettings::onCameraTrigAssistGuideAdjustUi()
 {
     hideContainerChilds();
-    TaskEvent task(Qx::TaskGuideLineEdit);
-    QCoreApplication::sendEvent(QCoreApplication::instance(), &task);
+    sendTask(Qx::TaskGuideLineEdit);
 
     m_rearCameraEditPage = new RearCameraEdit(this);
     connect(m_rearCameraEditPage, &RearCameraEdit::rearCameraSignalShowPage, this,

@@ -172,6 +172,7 @@ void Q7SetupRootPageSettings::onOemSettingsClicked()
         connect(m_oemPage, &OEMSettings::backClicked, this, &Root::onShowGeneralRoot);
         connect(m_oemPage, &OEMSettings::delayShowWidget, this, &Root::onShowOEMsettings);
     }
+    LOG_DEBUG;
     m_oemPage->hide();
 }
 

@@ -6,12 +6,27 @@
 #include <QCoreApplication>
 #include <QFileInfo>
 #include <QMetaMethod>
+#include <QPixmapCache>
 #include <QPluginLoader>
 
+#include <malloc.h>
 #include <utility>
 
 namespace sim {
 namespace {
+
+constexpr int PictureCacheKilobytes = 2048;
+constexpr int LargeBlockBytes = 128 * 1024;
+
+// A desktop's defaults would keep the pictures of pages long gone, first in Qt's cache and then
+// in the heap.
+void economiseMemory()
+{
+    QPixmapCache::setCacheLimit(PictureCacheKilobytes);
+    mallopt(M_MMAP_THRESHOLD, LargeBlockBytes);
+}
+
+int storedTab() { return unit().store().read("Settings_Page_ID", 0); }
 
 AppPlugin *loadPlugin(const QString &file)
 {
@@ -51,10 +66,11 @@ bool isOnShownPage(const QWidget *widget)
 Host::Host(const QString &pluginFile)
     : m_plugin(loadPlugin(pluginFile))
 {
+    economiseMemory();
     QCoreApplication::instance()->installEventFilter(this);
     recordAnnouncements();
     connect(mem::SettingsUtil::instance(), &mem::SettingsUtil::updateStatuBarOption, this,
-            [this](int option) { m_statusBarOption = option; });
+            &Host::setStatusBarOption);
     connect(&m_screen, &Screen::backPressed, this, &Host::back);
     connect(&m_screen, &Screen::settingsPressed, this, &Host::showApplication);
     connect(&unit(), &Unit::restarting, this, &Host::restart);
@@ -90,7 +106,7 @@ void Host::back()
 {
     if (m_view == View::Card)
         showApplication();
-    else if (m_view == View::Application && m_statusBarOption == BackGoesToPage)
+    else if (m_view == View::Application && pageWantsBack())
         emit mem::SettingsUtil::instance()->backClicked();
     else if (m_view == View::Application && !m_window->backEvent())
         hideApplication();
@@ -126,12 +142,24 @@ bool Host::eventFilter(QObject *receiver, QEvent *event)
         unit().record(callText("TaskEvent", static_cast<TaskEvent *>(event)->value));
         return true;
     case Qx::EventStatusBarOption:
-        m_statusBarOption = static_cast<StatusBarOptionEvent *>(event)->value;
+        setStatusBarOption(static_cast<StatusBarOptionEvent *>(event)->value);
         unit().record(callText("StatusBarOptionEvent", m_statusBarOption));
         return true;
     default:
         return false;
     }
+}
+
+void Host::setStatusBarOption(int option)
+{
+    m_statusBarOption = option;
+    m_tabOfOption = storedTab();
+}
+
+// A page that is left by way of another tab never hands the back key back.
+bool Host::pageWantsBack() const
+{
+    return m_statusBarOption == BackGoesToPage && m_tabOfOption == storedTab();
 }
 
 // These signals of the store come without a write, and so would leave no trace in the journal.

@@ -37,6 +37,8 @@ protected:
 private:
     enum class View { Home, Application, Card };
 
+    void setStatusBarOption(int option);
+    bool pageWantsBack() const;
     void recordAnnouncements();
     void carryOut(Qx::Touch request);
     void showCard(HostText name);
@@ -48,6 +50,7 @@ private:
     WindowInterface *m_window = nullptr; // The plug-in's, until it is told to destroy it.
     View m_view = View::Home;
     int m_statusBarOption = BackGoesToWindow;
+    int m_tabOfOption = 0;
 };
 
 /// Whether the page that a widget belongs to is shown. The widget itself may be hidden.

@@ -72,6 +72,14 @@ void AudioSubPagesTest::statusBarLeadsBack()
     emit mem::SettingsUtil::instance()->backClicked();
     QCOMPARE(unit.journal(), goingBack);
 
+    // Another tab gets the back key for itself.
+    screen.press(row);
+    screen.openTab("key_general");
+    screen.back();
+    QCOMPARE(unit.journal().last(), "TouchEvent(15)");
+    screen.showApplication();
+    screen.openTab("key_audio");
+
     // The window's own back key knows nothing of the page.
     screen.press(row);
     emit mem::SettingsUtil::instance()->updateStatuBarOption(BackGoesToWindow);

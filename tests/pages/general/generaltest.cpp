@@ -33,6 +33,7 @@ private slots:
     void pageKeysScrollInThreeStops();
     void backReturnsFromASubPage_data();
     void backReturnsFromASubPage();
+    void hiddenRowsLeadToTheDevicePages();
     void oemPageNeedsTheModuleAndShowsItself();
     void oemPageThatIsGoneIsNotShown();
 };
@@ -220,6 +221,21 @@ void GeneralTest::backReturnsFromASubPage()
     screen.tap(arrow);
     screen.openTab("key_bluetooth");
     QVERIFY(!screen.shows(page));
+}
+
+void GeneralTest::hiddenRowsLeadToTheDevicePages()
+{
+    TestUnit unit;
+    TouchScreen screen(unit);
+
+    for (const auto &[row, page] :
+         {std::pair{"Key_can_bus_box", "settings::CanBusBox"},
+          std::pair{"Key_gps_information", "settings::GpsInformationWidget"}}) {
+        screen.press(row);
+        QVERIFY2(screen.shows(page) && !screen.shows(GeneralPage), page);
+        screen.back();
+        QVERIFY2(screen.shows(GeneralPage) && !screen.shows(page), page);
+    }
 }
 
 void GeneralTest::oemPageNeedsTheModuleAndShowsItself()
