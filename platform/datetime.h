@@ -10,7 +10,7 @@ class DateTimeManager
 public:
     static DateTimeManager *instance();
 
-    QDateTime currentDateTime(Qt::TimeSpec spec);
+    QDateTime currentDateTime(Qt::TimeSpec timeSpec);
     void setDateTime(const QDateTime &dateTime, bool notify);
     /// The time that the projected phone reports.
     QDateTime getCarplayTime();

@@ -8,7 +8,7 @@ namespace settings {
 Scroller::Scroller(QAbstractScrollArea *target, bool overshoot)
     : m_target(target)
 {
-    Q_ASSERT(m_target != NULL);
+    Q_ASSERT(m_target != NULL); // NOLINT(modernize-use-nullptr): the log quotes it.
     m_scroller = QScroller::scroller(m_target);
     if (!overshoot)
         setOvershootEnable(false);

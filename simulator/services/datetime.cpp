@@ -20,9 +20,11 @@ QDateTime wallClock()
 
 DateTimeManager *DateTimeManager::instance() { return sim::single<DateTimeManager>(); }
 
-QDateTime DateTimeManager::currentDateTime(Qt::TimeSpec spec)
+QDateTime DateTimeManager::currentDateTime(Qt::TimeSpec timeSpec)
 {
-    return wallClock().addMSecs(unit().kept(OffsetKey, QString()).toLongLong()).toTimeSpec(spec);
+    return wallClock()
+        .addMSecs(unit().kept(OffsetKey, QString()).toLongLong())
+        .toTimeSpec(timeSpec);
 }
 
 void DateTimeManager::setDateTime(const QDateTime &dateTime, bool notify)

@@ -25,6 +25,12 @@ void scrollIntoView(const QWidget *widget, QPoint point)
     }
 }
 
+QPoint heldWithin(const QRect &rect, QPoint point)
+{
+    return {qBound(rect.left(), point.x(), rect.right()),
+            qBound(rect.top(), point.y(), rect.bottom())};
+}
+
 QPoint knobAt(const QAbstractSlider *slider, int value)
 {
     return {sim::sliderPosition(*slider, value), slider->height() / 2};
@@ -121,7 +127,7 @@ void TouchScreen::slide(const QString &placeholder, int value)
 void TouchScreen::touch(QWidget *widget, QPoint point)
 {
     scrollIntoView(widget, point);
-    m_finger = widget->mapTo(&screen(), point);
+    m_finger = heldWithin(screen().rect(), widget->mapTo(&screen(), point));
     m_fingerDown = true;
     QTest::mousePress(screen().windowHandle(), Qt::LeftButton, {}, m_finger);
 }
@@ -133,7 +139,7 @@ void TouchScreen::moveTo(const QWidget *widget, QPoint point)
 
 void TouchScreen::moveBy(QPoint distance)
 {
-    m_finger += distance;
+    m_finger = heldWithin(screen().rect(), m_finger + distance);
     QTest::mouseMove(screen().windowHandle(), m_finger);
 }
 
