@@ -15,7 +15,7 @@
 namespace sim {
 namespace {
 
-constexpr int PictureCacheKilobytes = 2048;
+constexpr int PictureCacheKilobytes = 3072; // Enough for the pictures of a new window.
 constexpr int LargeBlockBytes = 128 * 1024;
 
 // A desktop's defaults would keep the pictures of pages long gone, first in Qt's cache and then

@@ -13,6 +13,8 @@ STATES = {
     "d": DISABLED, "dis": DISABLED,
 }
 
+CLEAR = Canvas((1, 1))  # for a background that lets the wallpaper show
+
 TABS = {
     "general": "settings",
     "display": "brightness_medium",
@@ -70,7 +72,7 @@ def tab_bar():
     for tab, glyph in TABS.items():
         yield states(f"pelo_icon/setup_btn_{tab}_*.png", "n s p", flat_key, (97, 85), glyph)
     yield states("pelo_icon/icon_dab_*.png", "n p", flat_key, (97, 85), "cell_tower")
-    yield {"dravikv2_icon/setup_bkg.png": Canvas((1, 1))}  # the wallpaper shows through
+    yield {"dravikv2_icon/setup_bkg.png": CLEAR}
 
 
 def rows():
@@ -147,7 +149,7 @@ def wheel_learning():
     yield states("settingsicon/SWC/last_*.png", "n p d", key, (72, 49), "chevron_left")
     yield states("settingsicon/SWC/next_*.png", "n p d", key, (72, 49), "chevron_right")
     yield {
-        "settingsicon/SWC/bg.png": panel((794, 425)),
+        "settingsicon/SWC/bg.png": CLEAR,  # a panel's edge would touch the heading
         "new/icon/setting_icon/setting_icon_swc.png": steering_wheel(),
         # The value's label starts ten pixels above this plate.
         "new/icon/setting_icon/eq_icon_bg.png":

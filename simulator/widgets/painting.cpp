@@ -4,6 +4,7 @@
 
 #include <QAbstractButton>
 #include <QPainter>
+#include <QPixmapCache>
 
 namespace sim {
 namespace {
@@ -89,7 +90,13 @@ void fillRounded(QPainter &painter, const QRectF &rect, qreal radius, const QCol
 
 QPixmap dimmed(const QPixmap &picture)
 {
-    return blended(picture, DimmingMask, QPainter::CompositionMode_DestinationIn);
+    const QString key = QString("dimmed %1").arg(picture.cacheKey());
+    QPixmap result;
+    if (!QPixmapCache::find(key, &result)) {
+        result = blended(picture, DimmingMask, QPainter::CompositionMode_DestinationIn);
+        QPixmapCache::insert(key, result);
+    }
+    return result;
 }
 
 QPixmap keyPicture(const QAbstractButton &key)
