@@ -13,6 +13,8 @@
 
 #include <QListView>
 
+#include <utility>
+
 namespace settings {
 namespace {
 
@@ -410,28 +412,28 @@ void CanBusBox::dropBox()
 
 void CanBusBox::request(const Choice &choice, int protocolId)
 {
-    m_requests.enqueue(choice);
+    m_lastSent = choice;
+    m_showModelOnceLoaded = choice.family != Unset;
     canBus()->resetCanConfig(choice.family, protocolId);
 }
 
-// The user may have browsed on since the request, and the service also reports loads of its own.
+// The user may have browsed on since the request. The service may answer it any number of times,
+// and also reports loads of its own.
 void CanBusBox::onCanBoxPluginLoaderStatus(bool status)
 {
     LOG_DEBUG << "can bus box plugin state--" << status;
-    const bool wasRequested = !m_requests.isEmpty();
-    const Choice requested = wasRequested ? m_requests.dequeue() : noBox();
     if (!status) {
         storeChoice(noBox());
         store()->setCanBoxCarModelFixId({Unset, Unset, Unset});
         return;
     }
 
-    if (wasRequested)
-        storeChoice(requested);
+    if (m_lastSent)
+        storeChoice(*m_lastSent);
     store()->setCanBoxCarModelFixId(
         {canBus()->getCarSeriesId(), canBus()->getCarProtocolId(), canBus()->getCarModelId()});
-    if (requested.family != Unset) {
-        m_choice = requested;
+    if (std::exchange(m_showModelOnceLoaded, false)) {
+        m_choice = *m_lastSent;
         onShowCanBox3();
     }
 }

@@ -2,8 +2,9 @@
 
 #include "platform/vehiclebus.h"
 
-#include <QQueue>
 #include <QWidget>
+
+#include <optional>
 
 class QLabel;
 class QListView;
@@ -117,8 +118,9 @@ private:
     cm::TextButton *m_connectKey = nullptr;
 
     Level m_level = FamilyLevel;
-    Choice m_choice;           // Where the user has browsed to.
-    QQueue<Choice> m_requests; // What the service has been sent and has yet to answer.
+    Choice m_choice; // Where the user has browsed to.
+    std::optional<Choice> m_lastSent;
+    bool m_showModelOnceLoaded = false;
     QList<canservice::CanConfig> m_configurations;
     SeriesList m_hwdSeries;
     SeriesList m_simpleSeries;

@@ -30,6 +30,13 @@ void clickRow(TouchScreen &screen, int row)
     emit list->parent()->findChild<cm::ListviewScroller *>()->clicked(list->model()->index(row, 0));
 }
 
+void connectTo(TouchScreen &screen, std::initializer_list<int> rows)
+{
+    for (const int row : rows)
+        clickRow(screen, row);
+    click(screen, "Key_connect");
+}
+
 /// The rows of the list, the checked one in brackets.
 QString rows(TouchScreen &screen)
 {
@@ -61,6 +68,17 @@ QStringList storing(int family, int series, int model, int code, const QString &
 
 QStringList storingNoBox() { return storing(-1, -1, -1, -1, "-1, -1, -1"); }
 
+/// Plays a service that answers as it likes. Returns what the page then stores.
+QStringList report(TestUnit &unit, bool loaded)
+{
+    unit.clearJournal();
+    emit CanBusManager::instance()->pluginLoaderStatus(loaded);
+    return unit.journal();
+}
+
+/// The ids of a service that has not had the time to load anything.
+const QString NoIds = "0, 0, 0";
+
 } // namespace
 
 class CanBusTest : public QObject
@@ -74,8 +92,10 @@ private slots:
     void onlyLongListsHaveBars();
     void letterScrollsToItsFirstModel();
     void noneDropsAStoredBox();
-    void answersStoreWhatWasSent();
-    void loadThatWasNotAskedForKeepsTheChoice();
+    void answerStoresTheLastChoiceSent();
+    void failedConnectClearsTheChoiceUntilItLoads();
+    void reloadStoresTheLastChoiceAndKeepsTheLevel();
+    void loadBeforeAnyRequestKeepsTheChoice();
     void informationPageShowsTheLoadedBox();
 };
 
@@ -196,27 +216,59 @@ void CanBusTest::noneDropsAStoredBox()
     QCOMPARE(unit.journal(), lines(McuBeep));
 }
 
-void CanBusTest::answersStoreWhatWasSent()
+void CanBusTest::answerStoresTheLastChoiceSent()
 {
     TestUnit unit;
-    seedChoice(unit, 1, 0, 0);
     TouchScreen screen(unit);
     screen.openAlone<CanBusBox>();
 
-    // Drop the box, connect another and browse on, all before the first answer.
-    for (const int row : {NoneRow, 0, 1, 2})
-        clickRow(screen, row);
-    for (const char *key : {"Key_connect", "Key_back", "Key_back", "Key_back"})
-        click(screen, key);
+    connectTo(screen, {0, 1, 0}); // This one gets no answer.
+    click(screen, "Key_back");
+    connectTo(screen, {2});
+    for (int level = 3; level > 0; --level)
+        click(screen, "Key_back");
     for (const int row : {2, 0, 1})
         clickRow(screen, row);
-    unit.clearJournal();
 
-    QTRY_COMPARE(unit.journal(), storingNoBox() + storing(0, 1, 2, 1203, "2, 203, 3"));
+    QCOMPARE(report(unit, true), storing(0, 1, 2, 1203, NoIds));
     QCOMPARE(rows(screen), "B2 B4 [B6]");
 }
 
-void CanBusTest::loadThatWasNotAskedForKeepsTheChoice()
+void CanBusTest::failedConnectClearsTheChoiceUntilItLoads()
+{
+    TestUnit unit;
+    seedChoice(unit, 2, 0, 1);
+    TouchScreen screen(unit);
+    screen.openAlone<CanBusBox>();
+    connectTo(screen, {1, 1, 2});
+
+    QCOMPARE(report(unit, false), storingNoBox());
+    QVERIFY(screen.shows("Key_connect"));
+
+    QCOMPARE(report(unit, true), storing(1, 1, 2, 1703, NoIds));
+    QCOMPARE(rows(screen), "F1 F3 [F5] F7");
+}
+
+void CanBusTest::reloadStoresTheLastChoiceAndKeepsTheLevel()
+{
+    TestUnit unit;
+    TouchScreen screen(unit);
+    screen.openAlone<CanBusBox>();
+    connectTo(screen, {1, 1, 2});
+    report(unit, true);
+    click(screen, "Key_back");
+    click(screen, "Key_back");
+
+    QCOMPARE(report(unit, true), storing(1, 1, 2, 1703, NoIds));
+    QCOMPARE(rows(screen), "Hwd [Raise] Simple None");
+
+    clickRow(screen, NoneRow);
+    QCOMPARE(report(unit, true), storing(-1, -1, -1, -1, NoIds));
+    clickRow(screen, 2);
+    QCOMPARE(rows(screen), "Halden");
+}
+
+void CanBusTest::loadBeforeAnyRequestKeepsTheChoice()
 {
     TestUnit unit;
     seedChoice(unit, 2, 0, 1);
