@@ -17,7 +17,9 @@ PageScroller::PageScroller(QScrollArea *area, Stops stops, Overshoot overshoot)
     : m_area(area)
     , m_scrollManage(area, overshoot == Overshoot::Yes, false)
     , m_lastStop(stops == Stops::TopAndEnd ? 1 : 2)
-{}
+{
+    keepFocusOffKeys(area);
+}
 
 void PageScroller::previous()
 {

@@ -42,6 +42,12 @@ void setTextColor(QWidget *page, const QColor &color)
     page->setPalette(palette);
 }
 
+void keepFocusOffKeys(QAbstractScrollArea *list)
+{
+    for (QAbstractButton *key : list->findChildren<QAbstractButton *>())
+        key->setFocusPolicy(Qt::NoFocus);
+}
+
 void attachScrollBar(QAbstractScrollArea *area, QScrollBar *bar, QWidget *parent)
 {
     area->setVerticalScrollBar(bar);

@@ -53,6 +53,9 @@ void setFontSize(QWidget *widget, int pointSize);
 /// Sets the colour of all text in a page.
 void setTextColor(QWidget *page, const QColor &color);
 
+/// A key that is disabled or hidden would hand its focus on, and the list would scroll after it.
+void keepFocusOffKeys(QAbstractScrollArea *list);
+
 /// Has a bar scroll an area while it stands in `parent`, at its own place.
 void attachScrollBar(QAbstractScrollArea *area, QScrollBar *bar, QWidget *parent);
 

@@ -22,6 +22,7 @@ c20_060_setup_tab_widget::~c20_060_setup_tab_widget() = default;
 void c20_060_setup_tab_widget::init()
 {
     m_scrollManage = std::make_unique<cm::ScrollManage>(m_ui->scrollArea, false, false);
+    keepFocusOffKeys(m_ui->scrollArea);
 
     const std::pair<QPushButton *, SettingPageType> keys[] = {
         {m_ui->key_general, GeneralPage}, {m_ui->key_audio, AudioPage},

@@ -60,11 +60,6 @@ void c20_060_setup_general_root_widget::init()
                                                 PageScroller::Overshoot::Yes);
     LOG_DEBUG << m_ui->scrollArea_item_01->height();
 
-    // A key that is disabled at its bound would hand the focus on, and the list would follow it.
-    for (QPushButton *key : {m_ui->Key_time_sync_inc, m_ui->Key_time_sync_dec,
-                             m_ui->Key_power_off_delay_inc, m_ui->Key_power_off_delay_dec})
-        key->setFocusPolicy(Qt::NoFocus);
-
     maestro::IdlService *module = maestro::IdlService::instance();
     on_idlConnectStatus(module->getIDLConnectStates());
     connect(module, &maestro::IdlService::idlConnectStatus, this, &Page::on_idlConnectStatus);

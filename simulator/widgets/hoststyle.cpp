@@ -26,13 +26,6 @@ bool isViewport(const QWidget *widget)
     return area && area->viewport() == widget;
 }
 
-bool isTouchControl(const QWidget *widget)
-{
-    return qobject_cast<const QAbstractButton *>(widget)
-           || qobject_cast<const QAbstractSlider *>(widget)
-           || qobject_cast<const QAbstractScrollArea *>(widget);
-}
-
 /// Rows lie on the host's dark pictures, whatever text colour their page hands down.
 void useHostTextColor(QWidget *list)
 {
@@ -140,8 +133,6 @@ const QStyleOptionSlider *asScrollBar(QStyle::ComplexControl control, const QSty
 
 void HostStyle::polish(QWidget *widget)
 {
-    if (isTouchControl(widget))
-        widget->setFocusPolicy(Qt::NoFocus);
     if (isViewport(widget) || isViewport(widget->parentWidget()))
         widget->setAutoFillBackground(false);
     if (qobject_cast<QAbstractItemView *>(widget))

@@ -5,7 +5,7 @@
 namespace sim {
 
 /// The style that the forms expect: a key is its picture alone, whatever holds other widgets is
-/// see-through and frameless, and nothing takes the focus. The application owns it.
+/// see-through and frameless, and the focus leaves no mark. The application owns it.
 class HostStyle : public QCommonStyle
 {
 public:

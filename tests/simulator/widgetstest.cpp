@@ -155,8 +155,8 @@ private slots:
         screen.press(key);
         QVERIFY(shows(Qt::green));
         screen.lift();
+        QVERIFY(key->hasFocus());
         QVERIFY(shows(Qt::blue));
-        QVERIFY(!key->hasFocus());
         key->setEnabled(false);
         QVERIFY(shows(Qt::yellow));
     }
