@@ -131,16 +131,14 @@ void c20_060_setup_wifi_info_widget::askBeforeDropping(Phone phone)
 
 void c20_060_setup_wifi_info_widget::onPopupClicked(int index)
 {
-    if (index == TurnOff) {
+    if (index == TurnOff || index == KeepOn)
         keyClick();
+    if (index == TurnOff) {
         wifi()->disable();
         dropPhone();
         onWifiSwitchChanged(false);
-    } else if (index == KeepOn) {
-        keyClick();
-        onWifiSwitchChanged(true);
     } else {
-        onWifiSwitchChanged(wifi()->isEnable());
+        onWifiSwitchChanged(wifi()->isEnable()); // It may have gone off under the question.
     }
     hidePopup();
 }

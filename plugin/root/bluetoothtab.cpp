@@ -73,11 +73,7 @@ void Q7SetupRootPageSettings::onBtCarPlayAaChanged()
     m_btPage->setLineEnbled(Page::ResetLine, !androidAuto);
     m_btPage->setCarplayWarningHidden(!carPlay);
 
-    if (projected) {
-        m_btPage->setConnectionOnOff(androidAuto);
-        return;
-    }
-    m_btPage->setConnectionOnOff(bluetooth()->getBtOnOff());
+    m_btPage->setConnectionOnOff(projected ? androidAuto : bluetooth()->getBtOnOff());
     m_btPage->setAutoConnectOnOff(bluetooth()->getBtAutoConnect());
     m_btPage->setAutoAnswerOnOff(bluetooth()->getBtPhoneService()->getBtPhoneAutoAnswer());
 }

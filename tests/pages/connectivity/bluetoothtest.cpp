@@ -1,3 +1,4 @@
+#include "platform/bluetooth.h"
 #include "platform/station.h"
 #include "tests/support/main.h"
 #include "tests/support/touchscreen.h"
@@ -8,6 +9,8 @@ class BluetoothTest : public QObject
 
 private slots:
     void switchesReachTheService();
+    void newPageShowsTheServicesState_data();
+    void newPageShowsTheServicesState();
     void linesFollowTheProjectedPhone_data();
     void linesFollowTheProjectedPhone();
     void longDeviceNameIsElided();
@@ -31,6 +34,33 @@ void BluetoothTest::switchesReachTheService()
                                    KeyClick, "BtPhoneService::setBtPhoneAutoAnswer(true)", //
                                    KeyClick, "BtService::setBtOnOff(false, true)"));
     QVERIFY(!screen.shows("frame_bt"));
+}
+
+void BluetoothTest::newPageShowsTheServicesState_data()
+{
+    QTest::addColumn<bool>("androidAuto");
+    QTest::addColumn<bool>("on");
+    QTest::newRow("all off") << false << false;
+    QTest::newRow("all on") << false << true;
+    QTest::newRow("all on, locked by Android Auto") << true << true;
+}
+
+void BluetoothTest::newPageShowsTheServicesState()
+{
+    QFETCH(bool, androidAuto);
+    QFETCH(bool, on);
+    TestUnit unit;
+    unit.setPhone(androidAuto ? sim::Phone::AndroidAuto : sim::Phone::None);
+    bt::BtService *service = bt::BtService::instance();
+    service->setBtOnOff(on, true);
+    service->setBtAutoConnect(on, true);
+    service->getBtPhoneService()->setBtPhoneAutoAnswer(on);
+    TouchScreen screen(unit);
+    screen.openTab("key_bluetooth");
+
+    for (const char *key : {"Key_0006_item_01", "Key_auto_conn", "Key_auto_answer"})
+        QVERIFY2(screen.key(key)->isChecked() == on, key);
+    QCOMPARE(screen.shows("frame_bt"), on);
 }
 
 void BluetoothTest::linesFollowTheProjectedPhone_data()

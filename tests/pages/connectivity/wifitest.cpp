@@ -60,6 +60,7 @@ private slots:
     void asksBeforeDroppingAPhone();
     void questionAskedTwiceIsAnsweredOnce();
     void unknownAnswerLeavesTheSwitchOn();
+    void keepOnShowsThatWifiWentOffMeanwhile();
     void leavingThePageWithdrawsTheQuestion();
     void passwordIsResetAndNeverLogged();
     void secondResetReplacesTheFirst();
@@ -140,6 +141,20 @@ void WifiTest::unknownAnswerLeavesTheSwitchOn()
     emit popup(screen)->btnClicked(-1);
     QCOMPARE(unit.journal(), lines(KeyClick));
     QVERIFY(switchShowsOn(screen) && !screen.shows(Popup));
+}
+
+void WifiTest::keepOnShowsThatWifiWentOffMeanwhile()
+{
+    TestUnit unit;
+    unit.setPhone(sim::Phone::CarPlayWifi);
+    TouchScreen screen(unit);
+    screen.openTab("key_wifi");
+    screen.tap(Switch);
+    WifiControl::getInstance()->disable();
+    QTRY_VERIFY(!WifiControl::getInstance()->isEnable());
+
+    screen.tap("popup_button_1");
+    QVERIFY(!switchShowsOn(screen) && !screen.shows(Popup));
 }
 
 void WifiTest::leavingThePageWithdrawsTheQuestion()
