@@ -68,10 +68,6 @@ void EQWidget::init()
     settings::letTouchesThrough({m_ui->label_reset});
     connect(m_ui->key_eq_reset, &QPushButton::clicked, this, &EQWidget::onResetEqValue);
 
-    // The form's scale is wider than the bars', and upside down.
-    m_ui->label_6dbn->setText(toEQString(EqMaxGain) + " db");
-    m_ui->label_6dbp->setText(toEQString(-EqMaxGain) + " db");
-
     m_handle.load(":/dravikv2_icon/setup_bg_sliding_point.png");
     for (int band = 0; band < EqBandCount; ++band) {
         const QRect place = FirstBarRect.translated(band * BarPitch, 0);

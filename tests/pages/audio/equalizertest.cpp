@@ -53,6 +53,7 @@ private slots:
     void dragTurnsAPresetIntoTheCustomType();
     void movesWithinAnIntervalAreNotSent();
     void dragEndsWithTheScale();
+    void captionsStandLevelWithTheirGains();
     void repaintingLeavesEveryGainAsItIs();
     void gainBeyondTheScaleStandsAtItsEnd();
     void keysStepThroughTheTypes();
@@ -114,6 +115,21 @@ void EqualizerTest::dragEndsWithTheScale()
         screen.lift();
         QCOMPARE(unit.state.customEqualizer[4], gain);
         QCOMPARE(gainsOnBars(page)[4], gain);
+    }
+}
+
+void EqualizerTest::captionsStandLevelWithTheirGains()
+{
+    TestUnit unit;
+    TouchScreen screen(unit);
+    SliderBarWidget *bar = barOf(screen.openAlone<EQWidget>(), 4);
+
+    for (const char *name : {"label_6dbn", "label_0db", "label_6dbp"}) {
+        const QWidget *caption = screen.find(name);
+        screen.touch(bar);
+        screen.moveTo(bar, {25, caption->geometry().center().y() - bar->y()});
+        screen.lift();
+        QCOMPARE(screen.text("val_4") + " db", screen.text(name));
     }
 }
 
