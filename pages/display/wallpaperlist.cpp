@@ -79,6 +79,8 @@ void FileList::init()
     m_waiting->move(WaitingPosition);
     setAllVisible(false,
                   {m_ui->Txt_0431_list, m_ui->Key_0387_list1, m_ui->stackedWidget_browsing_list});
+    // Qt 5.3.0 ignores a style sheet that replaces the form's before the widget is polished.
+    m_ui->Bkg_0127_background->ensurePolished();
     m_ui->Bkg_0127_background->setStyleSheet("background-color: rgb(34, 43, 55);");
     m_ui->stackedWidget_browsing_list->setCurrentWidget(m_ui->page_browsing_list_02);
     setTextColor(this, Qt::black);
