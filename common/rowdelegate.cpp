@@ -60,7 +60,9 @@ void RowDelegate::paint(QPainter *painter, const QStyleOptionViewItem &option,
     const QPixmap icon = loadIcon(index.data(Qt::DecorationRole).toString(), isSelected(option));
     const auto check = index.data(Qt::CheckStateRole).toInt() < 1 ? Qt::Unchecked : Qt::Checked;
     const QRect checkBox = checkRect(row, checkPicture);
-    const QRect iconBox = iconRect(row, icon, checkBox);
+    const QSize iconSize = icon.size().boundedTo(m_look.iconBox);
+    const QRect iconBox =
+        icon.isNull() ? missingIconRect(checkBox) : iconRect(row, iconSize, checkBox);
 
     painter->save();
     drawBackground(painter, row, index);
@@ -69,8 +71,8 @@ void RowDelegate::paint(QPainter *painter, const QStyleOptionViewItem &option,
     drawFocus(painter, option, index);
     drawCheck(painter, row, checkBox, check, checkPicture);
     drawDecoration(painter, row, iconBox, icon);
-    drawDisplay(painter, row, textRect(row, iconBox), check, index.data().toString(),
-                index.flags());
+    drawDisplay(painter, row, textRect(row, iconBox, iconSize.width()), check,
+                index.data().toString(), index.flags());
     painter->restore();
 }
 
@@ -170,20 +172,17 @@ QRect RowDelegate::checkRect(const QStyleOptionViewItem &option, const QPixmap &
     return {QPoint(left, centredTop(option, picture.height())), picture.size()};
 }
 
-QRect RowDelegate::iconRect(const QStyleOptionViewItem &option, const QPixmap &icon,
+QRect RowDelegate::iconRect(const QStyleOptionViewItem &option, QSize size,
                             const QRect &check) const
 {
-    if (icon.isNull())
-        return {};
-
-    const QSize size = icon.size().boundedTo(m_look.iconBox);
     const int start = m_layout == CheckAtLeft ? check.right() : option.rect.left();
     return {QPoint(start + iconMargin(size.width()), centredTop(option, size.height())), size};
 }
 
-QRect RowDelegate::textRect(const QStyleOptionViewItem &option, const QRect &icon) const
+QRect RowDelegate::textRect(const QStyleOptionViewItem &option, const QRect &icon,
+                            int iconWidth) const
 {
-    const int gap = icon.isNull() ? TextGap : iconMargin(icon.width());
+    const int gap = icon.isNull() ? TextGap : iconMargin(iconWidth);
     return {icon.right() + gap + m_textOffset - m_look.textReach, option.rect.top() + TextTop,
             option.widget->width() - icon.width() - TextInset.width() + m_look.textReach,
             option.rect.height() - TextInset.height()};

@@ -65,7 +65,10 @@ protected:
     virtual void drawBar(QPainter *painter, const QStyleOptionViewItem &option,
                          const QPixmap &bar) const;
     virtual int rowWidth(const QStyleOptionViewItem &option) const;
+    /// What the text keeps clear of in a row without an icon.
+    virtual QRect missingIconRect(const QRect & /*check*/) const { return {}; }
 
+    Layout checkIconLayout() const { return m_layout; }
     const QString &colorGroup() const { return m_colorGroup; }
     /// The row's ColorGroup::State.
     static unsigned colorState(const QStyleOptionViewItem &option, Qt::CheckState check,
@@ -73,9 +76,8 @@ protected:
 
 private:
     QRect checkRect(const QStyleOptionViewItem &option, const QPixmap &picture) const;
-    QRect iconRect(const QStyleOptionViewItem &option, const QPixmap &icon,
-                   const QRect &check) const;
-    QRect textRect(const QStyleOptionViewItem &option, const QRect &icon) const;
+    QRect iconRect(const QStyleOptionViewItem &option, QSize size, const QRect &check) const;
+    QRect textRect(const QStyleOptionViewItem &option, const QRect &icon, int iconWidth) const;
     int iconMargin(int iconWidth) const;
 
     Look m_look;

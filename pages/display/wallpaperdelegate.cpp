@@ -35,6 +35,12 @@ void WPItemDelegate::drawBar(QPainter *painter, const QStyleOptionViewItem &opti
     painter->drawPixmap(0, row.top() + BarMargin, row.width(), row.height() - 2 * BarMargin, bar);
 }
 
+// Text that followed a check at the right would begin beyond the row.
+QRect WPItemDelegate::missingIconRect(const QRect &check) const
+{
+    return checkIconLayout() == CheckAtLeft ? check : QRect();
+}
+
 QString withoutPictureSuffix(QString name)
 {
     for (const char *suffix : {".JPEG", ".JPG", ".PNG", ".BMP"}) {

@@ -18,6 +18,7 @@ protected:
                      Qt::CheckState check, const QString &text, Qt::ItemFlags flags) const override;
     void drawBar(QPainter *painter, const QStyleOptionViewItem &option,
                  const QPixmap &bar) const override;
+    QRect missingIconRect(const QRect &check) const override;
 
 private:
     static constexpr Look look{":/dravikv2_icon/setup_display_btn_item_bar_n.png",

@@ -1,4 +1,5 @@
 #include "common/itemdelegate.h"
+#include "pages/display/wallpaperdelegate.h"
 #include "tests/support/main.h"
 
 #include <QPainter>
@@ -8,11 +9,12 @@
 namespace {
 
 /// Paints one row of a 564 px list and notes where its parts go.
-class Probe : public settings::ItemDelegate
+template <typename Delegate = settings::ItemDelegate>
+class Probe : public Delegate
 {
 public:
     Probe()
-        : ItemDelegate(nullptr, false, 5)
+        : Delegate(nullptr, false, 5)
     {}
 
     QImage paintRow(QStandardItem *item, QStyle::State state = QStyle::State_None)
@@ -29,7 +31,7 @@ public:
         QImage image(option.rect.size(), QImage::Format_RGB32);
         image.fill(Qt::darkGray);
         QPainter painter(&image);
-        paint(&painter, option, model.index(0, 0));
+        this->paint(&painter, option, model.index(0, 0));
         return image;
     }
 
@@ -38,11 +40,11 @@ public:
     mutable QColor textColor;
 
 protected:
-    using ItemDelegate::drawDisplay;
+    using Delegate::drawDisplay;
     void drawDisplay(QPainter *painter, const QStyleOptionViewItem &option, const QRect &rect,
                      Qt::CheckState check, const QString &text, Qt::ItemFlags flags) const override
     {
-        ItemDelegate::drawDisplay(painter, option, rect, check, text, flags);
+        Delegate::drawDisplay(painter, option, rect, check, text, flags);
         textBox = rect;
         textColor = painter->pen().color();
     }
@@ -50,7 +52,7 @@ protected:
     void drawDecoration(QPainter *painter, const QStyleOptionViewItem &option, const QRect &rect,
                         const QPixmap &icon) const override
     {
-        ItemDelegate::drawDecoration(painter, option, rect, icon);
+        Delegate::drawDecoration(painter, option, rect, icon);
         iconBox = rect;
     }
 };
@@ -64,6 +66,7 @@ class RowDelegateTest : public QObject
 private slots:
     void checkedRowIsHighlightedWithBlackText();
     void iconIsSqueezedAndMovesTheText();
+    void missingThumbnailLeavesTheTextClearOfACheckAtTheLeft();
 };
 
 void RowDelegateTest::checkedRowIsHighlightedWithBlackText()
@@ -102,6 +105,29 @@ void RowDelegateTest::iconIsSqueezedAndMovesTheText()
     QCOMPARE(probe.textBox, QRect(224, 10, 315, 63));
     QCOMPARE(probe.paintRow(rowWithIcon("icon_p.png", Qt::blue), selected).pixelColor(onIcon),
              Qt::blue);
+}
+
+void RowDelegateTest::missingThumbnailLeavesTheTextClearOfACheckAtTheLeft()
+{
+    const auto rowWithCheck = [] {
+        auto *item = new QStandardItem("Row");
+        item->setData(":/pelo_icon/setup_btn_arrow_n.png", // 40 x 40
+                      settings::RowDelegate::CheckPictureRole);
+        return item;
+    };
+    Probe<settings::WPItemDelegate> wallpaper;
+    wallpaper.paintRow(rowWithCheck());
+    QCOMPARE(wallpaper.iconBox, QRect(0, 24, 40, 40));
+    QCOMPARE(wallpaper.textBox, QRect(94, 10, 456, 63));
+
+    const QRect wholeRow(30, 10, 496, 63);
+    wallpaper.setCheckIconLayout(settings::RowDelegate::CheckAtRight);
+    wallpaper.paintRow(rowWithCheck());
+    QCOMPARE(wallpaper.textBox, wholeRow);
+
+    Probe otherList;
+    otherList.paintRow(rowWithCheck());
+    QCOMPARE(otherList.textBox, wholeRow);
 }
 
 TEST_MAIN(RowDelegateTest)
