@@ -33,6 +33,8 @@ private slots:
     void arrowsEndAtTheLimitsUntilCentred();
     void padShowsTheFingerAndAppliesOnRelease_data();
     void padShowsTheFingerAndAppliesOnRelease();
+    void laterShowReadsTheServiceAgain();
+    void levelIsLockedWhileTheSubwooferIsStoredOff();
     void subwooferSwitchKeepsTheLevel();
     void levelSliderRunsAgainstTheStoredLevel();
     void levelKeysStepTheStoredLevel_data();
@@ -108,6 +110,33 @@ void AudioLevelsTest::padShowsTheFingerAndAppliesOnRelease()
 
     screen.lift();
     QCOMPARE(unit.journal(), lines(McuBeep, balanceFaderSet(balance, fader)));
+}
+
+void AudioLevelsTest::laterShowReadsTheServiceAgain()
+{
+    TestUnit unit;
+    TouchScreen screen(unit);
+    QWidget *page = openPage(screen);
+
+    page->hide();
+    unit.state.balance = 3;
+    unit.state.fader = -4;
+    page->show();
+    QCOMPARE(lines(screen.text("txt_balance"), screen.text("txt_fader")), lines("BAL:3", "FAD:-4"));
+}
+
+void AudioLevelsTest::levelIsLockedWhileTheSubwooferIsStoredOff()
+{
+    TestUnit unit;
+    unit.seed("subwooferOnOff", false);
+    TouchScreen screen(unit);
+    openPage(screen);
+
+    screen.tap("key_sub_level_up");
+    screen.tap("key_sub_level_down");
+    screen.drag(LevelSlider, 3);
+    QCOMPARE(unit.journal(), lines());
+    QVERIFY(!screen.key("key_subwoofer")->isChecked());
 }
 
 void AudioLevelsTest::subwooferSwitchKeepsTheLevel()

@@ -56,6 +56,7 @@ private slots:
     void captionsStandLevelWithTheirGains();
     void repaintingLeavesEveryGainAsItIs();
     void gainBeyondTheScaleStandsAtItsEnd();
+    void laterShowReadsTheServiceAgain();
     void keysStepThroughTheTypes();
     void resetLevelsAllThirteenBands();
     void saveBeforeTheFirstShowKeepsTheUsersGains();
@@ -160,6 +161,20 @@ void EqualizerTest::gainBeyondTheScaleStandsAtItsEnd()
 
     QCOMPARE(gainsOnBars(page), (Gains{10, -10}));
     QCOMPARE(screen.text("val_0"), "+12");
+}
+
+void EqualizerTest::laterShowReadsTheServiceAgain()
+{
+    TestUnit unit;
+    TouchScreen screen(unit);
+    auto *page = screen.openAlone<EQWidget>();
+
+    page->hide();
+    unit.state.equalizerType = EqCustom;
+    unit.state.customEqualizer = UsersGains;
+    page->show();
+    QCOMPARE(gainsOnBars(page), UsersGains);
+    QCOMPARE(screen.text("eq_type"), "Custom");
 }
 
 void EqualizerTest::keysStepThroughTheTypes()

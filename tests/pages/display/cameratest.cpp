@@ -103,6 +103,9 @@ void CameraTest::guideIsRefreshedAfterTheLastTap()
               "SPPlatformControl::setParkingGuide(true, 256)", UpdateWarning);
     QTRY_COMPARE(unit.journal().mid(unit.journal().lastIndexOf(KeyClick)), lastLines);
     QVERIFY(clock.elapsed() >= ShortestRefreshDelayMs);
+
+    screen.restart();
+    QVERIFY(screen.key("Key_park_guide_adj")->isChecked());
 }
 
 void CameraTest::guideRefreshSkipsAMissingService_data()

@@ -39,6 +39,7 @@ private slots:
     void brightnessFollowsChangesMadeElsewhere();
     void autoDimmingReachesTheMcu();
     void colorIsChosenOnlyWithoutAnimation();
+    void storedAnimationOffFreesTheColors();
     void storedColorIsChecked_data();
     void storedColorIsChecked();
     void pageKeysHaveThreeStops();
@@ -189,6 +190,17 @@ void DisplayTest::colorIsChosenOnlyWithoutAnimation()
                    KeyClick, "McuService::setLedConfig(3)",                                //
                    KeyClick, "McuService::setLedConfig(259)", "dimmerManualToggle := true"));
     QCOMPARE(checkedColors(screen), lines("green"));
+}
+
+void DisplayTest::storedAnimationOffFreesTheColors()
+{
+    TestUnit unit;
+    unit.seed("dimmerManualToggle", false);
+    TouchScreen screen(unit);
+    screen.openTab("key_display");
+
+    QVERIFY(!screen.key("Key_0003_item_3")->isChecked());
+    QVERIFY(screen.key("key_0003_color_red")->isEnabled());
 }
 
 void DisplayTest::storedColorIsChecked_data()

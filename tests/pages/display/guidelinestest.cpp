@@ -49,6 +49,16 @@ void slideFrom(TouchScreen &screen, const QString &key, QPoint target)
     screen.moveTo(&screen.screen(), target);
 }
 
+// A dashed line has gaps, so any point of a level stretch of it will do.
+bool hasDash(const QImage &shot, QPoint start, const QColor &color)
+{
+    for (int x = 0; x < 20; ++x) {
+        if (shot.pixelColor(start + QPoint(x, 0)) == color)
+            return true;
+    }
+    return false;
+}
+
 } // namespace
 
 class GuideLinesTest : public QObject
@@ -59,6 +69,7 @@ private slots:
     void editorHoldsTheCameraWhileItIsOpen();
     void everyWayOutReleasesThePlayer();
     void linesLieOverTheCameraPicture();
+    void linesFollowAMovedPoint();
     void draggedPointStaysWithinItsLimits_data();
     void draggedPointStaysWithinItsLimits();
     void draggedHandleFollowsEveryMove();
@@ -129,6 +140,25 @@ void GuideLinesTest::linesLieOverTheCameraPicture()
     QCOMPARE(shot.pixel(overTheTabBar), QImage(":/simulator/camera.png").pixel(overTheTabBar));
     for (const QPoint onALine : {QPoint(300, 255), {300, 400}, {300, 545}, {700, 400}})
         QCOMPARE(shot.pixelColor(onALine), QColor(Qt::yellow));
+}
+
+void GuideLinesTest::linesFollowAMovedPoint()
+{
+    TestUnit unit;
+    keepPoints({{200, 200}, {300, 500}, {700, 300}, {800, 400}});
+    TouchScreen screen(unit);
+    openEditor(screen);
+
+    slideFrom(screen, "Key_left_up", {300, 300});
+    screen.lift();
+    slideFrom(screen, "Key_right_dn", {700, 500});
+    screen.lift();
+
+    const QImage shot = screen.screen().grab().toImage();
+    QCOMPARE(shot.pixelColor(300, 400), QColor(Qt::yellow));
+    QCOMPARE(shot.pixelColor(700, 400), QColor(Qt::yellow));
+    QVERIFY(hasDash(shot, {400, 300}, Qt::green));
+    QVERIFY(hasDash(shot, {400, 500}, Qt::red));
 }
 
 void GuideLinesTest::draggedPointStaysWithinItsLimits_data()

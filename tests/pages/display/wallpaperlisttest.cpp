@@ -33,6 +33,19 @@ QStringList rows(TouchScreen &screen)
     return texts;
 }
 
+QList<int> highlightedRows(TouchScreen &screen)
+{
+    auto *list = screen.find<QListView>(List);
+    const QImage shot = list->grab().toImage();
+    QList<int> highlighted;
+    for (int row = 0; row < list->model()->rowCount(); ++row) {
+        const int y = list->visualRect(list->model()->index(row, 0)).center().y();
+        if (shot.pixelColor(450, y) == sim::color::Accent)
+            highlighted.append(row);
+    }
+    return highlighted;
+}
+
 QStringList thumbnails(const TestUnit &unit)
 {
     return QDir(unit.path(Thumbnails)).entryList(QDir::AllEntries | QDir::NoDotAndDotDot);
@@ -63,6 +76,7 @@ private slots:
     void okWithoutATapKeepsTheWallpaper_data();
     void okWithoutATapKeepsTheWallpaper();
     void missingPictureIsLeftOut();
+    void thumbnailThatCannotBeSavedIsLeftOut();
     void eachShowingFollowsTheLanguage();
     void deletingAFolderSparesLinkTargetsAndParents();
     void rowWithoutAThumbnailShowsItsName();
@@ -81,6 +95,7 @@ void WallpaperListTest::okAppliesAndStoresTheTappedWallpaper()
     unit.clearJournal();
     screen.tapRow(List, 2);
     QCOMPARE(rows(screen).filter("*"), lines("*Wallpaper 3.png"));
+    QCOMPARE(highlightedRows(screen), QList<int>{2});
     screen.tap("save_ok");
     QCOMPARE(unit.journal(), lines(KeyClick, KeyClick, "$ rm " + CustomWallpaper,
                                    "SettingsUtil::BackgroundImage(2)", "wallpaper_id := 2"));
@@ -152,6 +167,18 @@ void WallpaperListTest::missingPictureIsLeftOut()
     screen.tapRow(List, 1);
     screen.tap("save_ok");
     QCOMPARE(unit.stored("wallpaper_id"), "2");
+}
+
+void WallpaperListTest::thumbnailThatCannotBeSavedIsLeftOut()
+{
+    TestUnit unit;
+    unit.writeFile(Thumbnails.chopped(1)); // A file, where the folder should be.
+    TouchScreen screen(unit);
+
+    for (int picture = 0; picture < 3; ++picture)
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression("icon save fail!!!$"));
+    openList(screen);
+    QCOMPARE(rows(screen), lines());
 }
 
 void WallpaperListTest::eachShowingFollowsTheLanguage()

@@ -25,6 +25,7 @@ private slots:
     void switchReachesItsService_data();
     void switchReachesItsService();
     void daylightSavingAlwaysSendsTheTwelveHourFormat();
+    void wheelPresetIsOffForLearningAndOnWhenChosen();
     void timeSyncChoosesBetweenZoneAndManualSetting();
     void phoneSyncTakesTheTimeFromCarPlay();
     void powerOffDelayStepsWithoutMovingTheList();
@@ -85,6 +86,19 @@ void GeneralTest::daylightSavingAlwaysSendsTheTwelveHourFormat()
     QVERIFY(unit.journal().last().endsWith(", 0)"));
 }
 
+void GeneralTest::wheelPresetIsOffForLearningAndOnWhenChosen()
+{
+    TestUnit unit;
+    unit.seed("Setup_Swc", false);
+    TouchScreen screen(unit);
+
+    screen.tap("Key_Learning");
+    screen.back();
+    screen.tap("swc_btn");
+    QCOMPARE(unit.journal().filter("setSteeringControl"),
+             lines("McuService::setSteeringControl(0)", "McuService::setSteeringControl(1)"));
+}
+
 void GeneralTest::timeSyncChoosesBetweenZoneAndManualSetting()
 {
     TestUnit unit;
@@ -102,6 +116,9 @@ void GeneralTest::timeSyncChoosesBetweenZoneAndManualSetting()
                    "Setup_GPS_SyncTime := false", "McuService::setRdsClockSync(false)"));
     QCOMPARE(screen.text("Txt_time_sync_value"), "Off");
     QVERIFY(screen.key("Key_0002_item_03")->isEnabled());
+
+    screen.tap("Key_time_sync_inc");
+    QCOMPARE(unit.journal().filter(":= true"), lines("Setup_GPS_SyncTime := true"));
 }
 
 void GeneralTest::phoneSyncTakesTheTimeFromCarPlay()

@@ -1,3 +1,4 @@
+#include "platform/translator.h"
 #include "tests/pages/general/helpers.h"
 #include "tests/support/main.h"
 
@@ -26,6 +27,8 @@ class LanguageTest : public QObject
 
 private slots:
     void choiceRelabelsTheApplication();
+    void builtPageIsRelabelled_data();
+    void builtPageIsRelabelled();
     void onlyTheLastOfQuickChoicesIsApplied();
     void leavingAppliesTheChoiceAtOnce();
     void destructionAppliesTheChoice();
@@ -48,6 +51,31 @@ void LanguageTest::choiceRelabelsTheApplication()
     screen.back();
     QCOMPARE(screen.text("Txt_0002_item_01"), "Язык системы");
     QCOMPARE(screen.text("Txt_power_off_delay_value"), "Выкл.");
+}
+
+void LanguageTest::builtPageIsRelabelled_data()
+{
+    QTest::addColumn<QString>("caption");
+    QTest::addColumn<int>("textId");
+    QTest::newRow("key_display") << "Txt_0003_item_05" << int(Text::Wallpaper);
+    QTest::newRow("key_bluetooth") << "Txt_auto_conn" << int(Text::AutoConnect);
+    QTest::newRow("key_camera") << "Txt_rear_camera" << int(Text::RearCamera);
+    QTest::newRow("key_radio") << "Txt_0013_item_01" << int(Text::Region);
+    QTest::newRow("key_dab") << "Txt_0013_item_03" << int(Text::Alarm);
+}
+
+// The page stays open, as some also relabel themselves whenever they are shown.
+void LanguageTest::builtPageIsRelabelled()
+{
+    QFETCH(QString, caption);
+    QFETCH(int, textId);
+    TestUnit unit;
+    TouchScreen screen(unit);
+    screen.press(QTest::currentDataTag());
+
+    Translator::setLanguage(Russian);
+    TouchScreen::settle();
+    QCOMPARE(screen.text(caption), Translator::translate(textId));
 }
 
 void LanguageTest::onlyTheLastOfQuickChoicesIsApplied()

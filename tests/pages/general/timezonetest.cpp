@@ -54,7 +54,7 @@ void TimeZoneTest::choiceMovesTheClocks()
     QCOMPARE(checkedRows(screen), QList<int>{checked});
     QCOMPARE(topRow(screen), checked);
 
-    setClock("2024-03-05 09:05:00");
+    setClock("2024-03-05 09:05:10");
     unit.clearJournal();
     screen.tapRow("Lst_item_list_01", chosen);
 
@@ -66,6 +66,10 @@ void TimeZoneTest::choiceMovesTheClocks()
               QString("Setup_Time_Zone := %1").arg(chosen), "Translator::setCodecPage()");
     QTRY_COMPARE(cutTo(journal, unit.journal()), journal);
     QCOMPARE(checkedRows(screen), QList<int>{chosen});
+
+    const int systemSeconds = unit.journal().at(2).section(':', -1).toInt();
+    const int mcuSeconds = unit.journal().at(6).section(", ", 5, 5).toInt();
+    QVERIFY(systemSeconds >= 10 && mcuSeconds >= 10);
 }
 
 void TimeZoneTest::leavingRefreshesTheCodePageAtOnce()
