@@ -1,4 +1,5 @@
 #include "platform/autotest.h"
+#include "platform/vehiclebus.h"
 #include "simulator/host/commands.h"
 #include "tests/support/main.h"
 #include "tests/support/touchscreen.h"
@@ -9,6 +10,9 @@
 
 #include <climits>
 #include <ctime>
+#include <fcntl.h>
+#include <linux/input.h>
+#include <sys/select.h>
 #include <sys/syscall.h>
 #include <unistd.h>
 
@@ -23,6 +27,8 @@ namespace {
 thread_local std::optional<qint64> frozenMs;
 
 constexpr int DefaultEvents = 10'000;
+constexpr int GeneralTab = 45;
+constexpr int AboutTab = 55;
 
 const QStringList defaultFileKeys =
     QString("Settings_Page_ID Power_Off_Delay sync_time_type Daylight_Savings_Time Setup_BEEP "
@@ -81,13 +87,16 @@ public:
             int weight;
             void (Monkey::*run)();
         } actions[] = {
-            {330, &Monkey::tapSomething}, {120, &Monkey::pressSomething},
+            {305, &Monkey::tapSomething}, {120, &Monkey::pressSomething},
             {40, &Monkey::touchAnywhere}, {70, &Monkey::touchSomething},
             {150, &Monkey::moveFinger},   {40, &Monkey::liftFinger},
             {130, &Monkey::letTimePass},  {60, &Monkey::vehicleEvent},
             {8, &Monkey::plugInDisk},     {20, &Monkey::stationRequest},
             {15, &Monkey::back},          {3, &Monkey::hide},
             {12, &Monkey::show},          {2, &Monkey::restart},
+            {3, &Monkey::visitScanner},   {3, &Monkey::visitCanDetails},
+            {2, &Monkey::changeLogo},     {12, &Monkey::scanSomething},
+            {5, &Monkey::reportCanBox},
         };
         int lot = below(1000); // The sum of the weights.
         for (const auto &action : actions) {
@@ -99,10 +108,18 @@ public:
         TouchScreen::settle();
     }
 
+    /// Whether the pages that chance alone would seldom find have all been at work.
+    bool wentDeep() const
+    {
+        const QString journal = m_unit.recorded().join('\n');
+        return m_sawCanDetails && journal.contains("updateIdataDeviceSN")
+               && journal.contains("updateLogoWithBmp");
+    }
+
     bool canStillOpenATab()
     {
         liftFinger();
-        m_unit.seed("Settings_Page_ID", 45);
+        m_unit.seed("Settings_Page_ID", GeneralTab);
         m_screen.restart();
         m_screen.openTab("key_bluetooth");
         return m_screen.shows("c20_060_setup_bt_root");
@@ -195,6 +212,73 @@ private:
                                   QList<int>{oneOf(wildNumbers)}.mid(0, request.parameterCount()));
     }
 
+    void reportCanBox() { emit CanBusManager::instance()->pluginLoaderStatus(below(2)); }
+
+    // From wherever the application is, by way of a tab's root page.
+    void walk(int tabId, const QString &key, int presses = 1)
+    {
+        liftFinger();
+        m_screen.hideApplication();
+        TouchScreen::settle();
+        m_unit.seed("Settings_Page_ID", tabId);
+        m_screen.showApplication();
+        for (int press = 0; press < presses; ++press)
+            sim::runCommand(m_screen, "press " + key);
+    }
+
+    void visitScanner()
+    {
+        walk(AboutTab, "Key_idlsn", 6);
+        for (int scan = 0; scan < 5; ++scan)
+            scanSomething();
+    }
+
+    void visitCanDetails()
+    {
+        walk(GeneralTab, "Key_can_bus_box");
+        for (int level = 0; level < 3 && m_screen.shows("listView"); ++level) {
+            const int rows = m_screen.find<QListView>("listView")->model()->rowCount();
+            m_screen.tapRow("listView", below(rows));
+        }
+        m_sawCanDetails |= m_screen.shows("Key_connect");
+    }
+
+    void changeLogo()
+    {
+        walk(GeneralTab, "Key_logo_setting");
+        m_unit.setUsbDisk(0, m_unit.path("/usb"));
+        sim::runCommand(m_screen, "press Key_Change");
+    }
+
+    // Mostly key presses, among records of any kind; now and then the last one is cut short.
+    QByteArray scannerRecords()
+    {
+        QByteArray records;
+        for (int count = below(oneOf<int>({4, 40, 1000})); count >= 0; --count) {
+            input_event event{};
+            event.type = below(8) ? EV_KEY : below(EV_CNT);
+            event.code = below(below(8) ? KEY_CAPSLOCK : USHRT_MAX + 1);
+            event.value = below(4) ? 1 : oneOf(wildNumbers);
+            records.append(reinterpret_cast<const char *>(&event), sizeof event);
+        }
+        return below(40) ? records : records.chopped(below(sizeof(input_event)));
+    }
+
+    void scanSomething()
+    {
+        if (!m_screen.shows("txt_sncode"))
+            return;
+        if (below(2))
+            m_unit.scan(SCANNER_PREFIX);
+        const QByteArray records = scannerRecords();
+        const int device =
+            ::open(QFile::encodeName(m_unit.path("/dev/input/event4")), O_WRONLY | O_NONBLOCK);
+        [[maybe_unused]] const auto written = ::write(device, records, records.size()); // Or full.
+        ::close(device);
+        letTimePass();
+        TouchScreen::settle();
+    }
+
     void back() { m_screen.back(); }
     void hide() { m_screen.hideApplication(); }
     void show() { m_screen.showApplication(); }
@@ -224,6 +308,7 @@ private:
 
     QRandomGenerator m_random;
     bool m_wild;
+    bool m_sawCanDetails = false;
     TestUnit m_unit;
     TouchScreen m_screen{m_unit};
 };
@@ -237,6 +322,13 @@ extern "C" int clock_gettime(clockid_t clock, timespec *time) noexcept
         return int(syscall(SYS_clock_gettime, clock, time));
     *time = {time_t(*frozenMs / 1000), long(*frozenMs % 1000 * 1'000'000)};
     return 0;
+}
+
+// The scanner page waits in this for the next key, which cannot come while time stands still.
+extern "C" int select(int count, fd_set *readable, fd_set *writable, fd_set *failed, timeval *)
+{
+    const timespec noWait{};
+    return pselect(count, readable, writable, failed, &noWait, nullptr);
 }
 
 class RandomInputTest : public QObject
@@ -283,6 +375,7 @@ void RandomInputTest::survives()
     Monkey monkey(m_seed, wild);
     for (int event = 0; event < events; ++event)
         monkey.act();
+    QVERIFY(events < DefaultEvents || monkey.wentDeep());
     QVERIFY(monkey.canStillOpenATab());
 }
 
