@@ -89,15 +89,26 @@ QMap<QString, DiskWriter::Order> DiskWriter::waitForOrders()
 
 void DiskWriter::run()
 {
+    QMap<QString, Order> failed;
     for (auto orders = waitForOrders(); !orders.isEmpty(); orders = waitForOrders()) {
         for (auto order = orders.cbegin(); order != orders.cend(); ++order) {
-            const mode_t mode = order->access == Access::OwnerOnly ? 0600 : 0644;
-            const bool done = order->contents ? replaceFile(order.key(), *order->contents, mode)
-                                              : removeFile(order.key());
-            if (!done)
-                qWarning("cannot write \"%s\"", qPrintable(order.key()));
+            if (carryOut(order.key(), *order))
+                failed.remove(order.key());
+            else
+                failed[order.key()] = *order;
         }
     }
+    for (auto order = failed.cbegin(); order != failed.cend(); ++order)
+        carryOut(order.key(), *order);
+}
+
+bool DiskWriter::carryOut(const QString &file, const Order &order)
+{
+    const mode_t mode = order.access == Access::OwnerOnly ? 0600 : 0644;
+    const bool done = order.contents ? replaceFile(file, *order.contents, mode) : removeFile(file);
+    if (!done)
+        qWarning("cannot write \"%s\"", qPrintable(file));
+    return done;
 }
 
 } // namespace sim

@@ -19,7 +19,7 @@ public:
     enum class Access { Everyone, OwnerOnly };
 
     DiskWriter();
-    /// Carries out what is still pending.
+    /// Carries out what is still pending, and tries again what has failed.
     ~DiskWriter();
 
     /// The file is at all times either wholly old or wholly new.
@@ -35,6 +35,7 @@ private:
     void place(const QString &file, const Order &order);
     QMap<QString, Order> waitForOrders();
     void run();
+    static bool carryOut(const QString &file, const Order &order);
 
     std::mutex m_mutex;
     std::condition_variable m_changed;

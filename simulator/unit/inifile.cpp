@@ -44,6 +44,15 @@ bool isBlankOrComment(const QString &line)
     return line.isEmpty() || line.startsWith(';') || line.startsWith('#');
 }
 
+bool isSection(const QString &line) { return line.startsWith('[') && line.endsWith(']'); }
+
+bool isGarbled(const QString &line)
+{
+    if (line.contains(QChar::Null) || line.contains(QChar::ReplacementCharacter))
+        return true;
+    return !isBlankOrComment(line) && !isSection(line) && line.indexOf('=') < 1;
+}
+
 } // namespace
 
 QString quoted(const QString &text)
@@ -58,22 +67,18 @@ QString quoted(const QString &text)
 
 IniFile IniFile::parse(const QByteArray &bytes)
 {
-    const QString text = QString::fromUtf8(bytes);
-    if (bytes.contains('\0') || text.contains(QChar::ReplacementCharacter))
-        return {};
-
+    const QString text = QString::fromUtf8(bytes.data(), bytes.size()); // Reads on past a NUL.
     IniFile file;
     bool inGeneral = true;
     for (const QString &rawLine : text.split('\n')) {
         const QString line = rawLine.trimmed();
-        if (isBlankOrComment(line))
+        file.m_hadGarbledLines |= isGarbled(line);
+        if (isGarbled(line) || isBlankOrComment(line))
             continue;
 
         const int equals = line.indexOf('=');
-        if (line.startsWith('[') && line.endsWith(']'))
+        if (isSection(line))
             inGeneral = line == GeneralSection;
-        else if (equals < 1)
-            return {};
         else if (inGeneral)
             file.m_values[line.left(equals).trimmed()] = line.mid(equals + 1).trimmed();
 

@@ -12,8 +12,9 @@ namespace sim {
 class IniFile
 {
 public:
-    /// A garbled text gives an empty file.
+    /// Skips the lines that are garbled.
     static IniFile parse(const QByteArray &bytes);
+    bool hadGarbledLines() const { return m_hadGarbledLines; }
     QByteArray toBytes() const;
 
     // The fallback stands in for a missing key, and for a value of another type.
@@ -25,6 +26,7 @@ public:
 private:
     QMap<QString, QString> m_values; // As they are written in the file.
     QString m_otherSections;
+    bool m_hadGarbledLines = false;
 };
 
 /// The text in double quotes, on one line.

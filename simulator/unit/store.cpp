@@ -4,7 +4,28 @@
 #include <QDirIterator>
 #include <QFile>
 
+#include <cerrno>
+#include <unistd.h>
+
 namespace sim {
+namespace {
+
+// A file behind a folder that cannot be entered may well be there.
+bool isMissing(const QString &path)
+{
+    return ::access(QFile::encodeName(path), F_OK) != 0 && (errno == ENOENT || errno == ENOTDIR);
+}
+
+std::optional<QByteArray> readRegularFile(const QString &path)
+{
+    QFile file(path);
+    if (!QFileInfo(file).isFile() || !file.open(QIODevice::ReadOnly))
+        return std::nullopt;
+    const QByteArray bytes = file.readAll();
+    return file.error() == QFile::NoError ? std::optional(bytes) : std::nullopt;
+}
+
+} // namespace
 
 Store::Store(const QString &root)
     : m_root(root)
@@ -14,6 +35,8 @@ void Store::write(const QString &key, const QVariant &value, const QString &file
 {
     IniFile &ini = contents(file);
     ini.setValue(key, value);
+    if (m_unreadable.contains(file))
+        return;
     m_disk.replace(m_root + file, ini.toBytes(),
                    file == SecretFile ? DiskWriter::Access::OwnerOnly
                                       : DiskWriter::Access::Everyone);
@@ -23,18 +46,35 @@ void Store::clear(const QString &path)
 {
     for (const QString &file : filesAt(QDir::cleanPath(path))) {
         m_files[file] = {}; // Remembered as empty, as the disk may not have caught up.
+        m_unreadable.remove(file);
         m_disk.remove(m_root + file);
     }
 }
 
 IniFile &Store::contents(const QString &file)
 {
-    if (!m_files.contains(file)) {
-        QFile source(m_root + file);
-        m_files[file] =
-            source.open(QIODevice::ReadOnly) ? IniFile::parse(source.readAll()) : IniFile();
-    }
+    if (!m_files.contains(file))
+        m_files[file] = load(file);
     return m_files[file];
+}
+
+// No warning quotes a line, as it may hold the password.
+IniFile Store::load(const QString &file)
+{
+    const QString path = m_root + file;
+    if (isMissing(path))
+        return {};
+
+    const auto bytes = readRegularFile(path);
+    if (!bytes) {
+        qWarning("cannot read \"%s\", so its settings will not be saved", qPrintable(path));
+        m_unreadable.insert(file);
+        return {};
+    }
+    IniFile ini = IniFile::parse(*bytes);
+    if (ini.hadGarbledLines())
+        qWarning("skipping what is garbled in \"%s\"", qPrintable(path));
+    return ini;
 }
 
 // Those on the disk, and those that are still on their way there.

@@ -4,10 +4,12 @@
 #include "simulator/unit/inifile.h"
 
 #include <QHash>
+#include <QSet>
 
 namespace sim {
 
-/// The ini files below a root folder, named by their paths on the unit. Each is read once.
+/// The ini files below a root folder, named by their paths on the unit. Each is read once. One that
+/// cannot be read is not written over: its values last only as long as the store.
 class Store
 {
 public:
@@ -28,10 +30,12 @@ public:
 
 private:
     IniFile &contents(const QString &file);
+    IniFile load(const QString &file);
     QStringList filesAt(const QString &path) const;
 
     QString m_root;
     QHash<QString, IniFile> m_files;
+    QSet<QString> m_unreadable;
     DiskWriter m_disk;
 };
 

@@ -7,6 +7,8 @@
 #include <QThread>
 
 #include <csignal>
+#include <sys/resource.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -16,11 +18,28 @@ using sim::Store;
 
 namespace {
 
-QByteArray contentsOf(const QString &path)
+/// Collects the warnings of all threads for as long as it exists.
+class Warnings
 {
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
+public:
+    Warnings() { s_all.clear(); }
+    ~Warnings() { qInstallMessageHandler(m_usual); }
+
+    QStringList all() const
+    {
+        const std::lock_guard lock(s_mutex);
+        return s_all;
+    }
+
+private:
+    static inline std::mutex s_mutex;
+    static inline QStringList s_all;
+    const QtMessageHandler m_usual =
+        qInstallMessageHandler([](QtMsgType, const QMessageLogContext &, const QString &message) {
+            const std::lock_guard lock(s_mutex);
+            s_all.append(message);
+        });
+};
 
 } // namespace
 
@@ -33,10 +52,14 @@ private slots:
     void textSurvivesARestart();
     void oddContentsReadAsTheDefault_data();
     void oddContentsReadAsTheDefault();
+    void garbledLineCostsNoOtherKey_data();
+    void garbledLineCostsNoOtherKey();
+    void fileThatCannotBeOpenedIsNotWrittenOver();
+    void fifoIsNotWaitedForAndGivesWayOnceCleared();
     void otherSectionsSurviveAWrite();
     void leftoverFilesDoNotHoldAWriteBack();
     void killedWriterLeavesAWholeFile();
-    void failedWriteNamesTheFile();
+    void failedWriteNamesTheFileAndIsTriedAgainAtExit();
     void clearDropsCachedAndPendingValues();
     void passwordIsPrivate();
     void accessorsHaveTheirDefaults();
@@ -76,8 +99,6 @@ void StoreTest::oddContentsReadAsTheDefault_data()
     QTest::newRow("other type") << QByteArray("[General]\nlevel=abc\non=7up\n");
     QTest::newRow("too large") << QByteArray("[General]\nlevel=99999999999\non=\n");
     QTest::newRow("other section") << QByteArray("[Other]\nlevel=3\non=false\n");
-    QTest::newRow("stray line") << QByteArray("[General]\nlevel=3\non=false\n[Gen");
-    QTest::newRow("binary") << QByteArray("level=3\non=false\n\xff\xfe=\0\1", 22);
 }
 
 void StoreTest::oddContentsReadAsTheDefault()
@@ -88,6 +109,64 @@ void StoreTest::oddContentsReadAsTheDefault()
 
     QCOMPARE(SettingsFunc::instance()->getValue("level", 11), 11);
     QCOMPARE(SettingsFunc::instance()->getValue("on", true), true);
+}
+
+void StoreTest::garbledLineCostsNoOtherKey_data()
+{
+    QTest::addColumn<QByteArray>("line");
+    QTest::newRow("no key") << QByteArray("=12345678");
+    QTest::newRow("two stray lines") << QByteArray("wifi_pwd 12345678\n[Gen");
+    QTest::newRow("Latin-1 in a comment") << QByteArray("; caf\xe9");
+    QTest::newRow("NUL") << QByteArray("a=7\0\1", 5);
+}
+
+void StoreTest::garbledLineCostsNoOtherKey()
+{
+    QFETCH(QByteArray, line);
+    TestUnit unit;
+    const QString file = unit.writeFile("/a.ini", "[General]\na=1\n" + line + "\nb=2\n");
+    const Warnings warnings;
+
+    QCOMPARE(lines(unit.stored("a", "/a.ini"), unit.stored("b", "/a.ini")), lines("1", "2"));
+    unit.seed("c", 3, "/a.ini");
+    QTRY_COMPARE(contentsOf(file), "[General]\na=1\nb=2\nc=3\n");
+    QCOMPARE(warnings.all(), lines("skipping what is garbled in \"" + file + '"'));
+}
+
+void StoreTest::fileThatCannotBeOpenedIsNotWrittenOver()
+{
+    const QTemporaryDir root;
+    Store(root.path()).write("level", 3, "/a.ini");
+    const Warnings warnings;
+    {
+        Store store(root.path());
+        rlimit usual{}; // Permissions would not stop root, but a lack of descriptors does.
+        getrlimit(RLIMIT_NOFILE, &usual);
+        const rlimit none{0, usual.rlim_max};
+        setrlimit(RLIMIT_NOFILE, &none);
+        const int level = store.read("level", 11, "/a.ini");
+        setrlimit(RLIMIT_NOFILE, &usual);
+        QCOMPARE(level, 11);
+
+        store.write("level", 4, "/a.ini");
+        QCOMPARE(store.read("level", 11, "/a.ini"), 4);
+    }
+    QCOMPARE(contentsOf(root.filePath("a.ini")), "[General]\nlevel=3\n");
+    QCOMPARE(warnings.all().filter(root.filePath("a.ini")).size(), 1);
+}
+
+void StoreTest::fifoIsNotWaitedForAndGivesWayOnceCleared()
+{
+    const QTemporaryDir root;
+    QCOMPARE(mkfifo(qPrintable(root.filePath("a.ini")), 0600), 0);
+    const Warnings warnings;
+    {
+        Store store(root.path());
+        QCOMPARE(store.read("level", 11, "/a.ini"), 11);
+        store.clear("/a.ini");
+        store.write("level", 4, "/a.ini");
+    }
+    QCOMPARE(Store(root.path()).read("level", 11, "/a.ini"), 4);
 }
 
 void StoreTest::otherSectionsSurviveAWrite()
@@ -128,15 +207,24 @@ void StoreTest::killedWriterLeavesAWholeFile()
     }
 }
 
-void StoreTest::failedWriteNamesTheFile()
+void StoreTest::failedWriteNamesTheFileAndIsTriedAgainAtExit()
 {
     TestUnit unit;
     const QString blocker = unit.writeFile("/blocker");
-    QTest::ignoreMessage(QtWarningMsg, qPrintable("cannot write \"" + blocker + "/a.ini\""));
+    const Warnings warnings;
+    {
+        Store store(unit.path({}));
+        store.write("level", 3, "/blocker/a.ini");
+        QTRY_COMPARE(warnings.all(), lines("cannot write \"" + blocker + "/a.ini\""));
+        QCOMPARE(store.read("level", 0, "/blocker/a.ini"), 3);
+        store.write("level", 3, "/blocker/b.ini");
+        QTRY_COMPARE(warnings.all().size(), 2);
 
-    Store store(unit.path({}));
-    store.write("level", 3, "/blocker/a.ini");
-    QCOMPARE(store.read("level", 0, "/blocker/a.ini"), 3);
+        QVERIFY(QFile::remove(blocker));
+        store.write("level", 4, "/blocker/b.ini"); // The failed write must not undo this one.
+    }
+    QCOMPARE(contentsOf(blocker + "/a.ini"), "[General]\nlevel=3\n");
+    QCOMPARE(contentsOf(blocker + "/b.ini"), "[General]\nlevel=4\n");
 }
 
 void StoreTest::clearDropsCachedAndPendingValues()

@@ -27,3 +27,9 @@ QString TestUnit::writeFile(const QString &unitPath, const QByteArray &contents)
 }
 
 bool TestUnit::hasFile(const QString &unitPath) const { return QFileInfo::exists(path(unitPath)); }
+
+QByteArray contentsOf(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}

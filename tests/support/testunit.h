@@ -34,6 +34,9 @@ private:
     int m_clearedLines = 0;
 };
 
+/// A file of this machine; empty if it cannot be read.
+QByteArray contentsOf(const QString &path);
+
 constexpr char SettingsIni[] = "/media/flash/nvm/factory/settings.ini";
 
 // The journal's lines for the two key sounds.
