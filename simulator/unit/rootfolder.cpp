@@ -1,7 +1,14 @@
 #include "simulator/unit/rootfolder.h"
 
 #include <QDir>
+#include <QDirIterator>
 #include <QFile>
+
+#include <cerrno>
+#include <fcntl.h>
+#include <sys/file.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace sim {
 namespace {
@@ -40,11 +47,42 @@ QString usableFolder(const QString &folder)
     return path;
 }
 
+// A link that leads nowhere is refused too, as writing to it would create its target.
+void refuseLinksOutOf(const QString &root)
+{
+    QDirIterator entries(root,
+                         QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
+                         QDirIterator::Subdirectories);
+    while (entries.hasNext()) {
+        const QString path = entries.next();
+        const QFileInfo entry = entries.fileInfo();
+        if (entry.isSymLink() && !(entry.canonicalFilePath() + '/').startsWith(root + '/'))
+            throw Error(
+                QString("the link \"%1\" leads to nothing inside the root folder").arg(path));
+    }
+}
+
 } // namespace
+
+// The lock lies on the folder itself, so there is no file to be left behind.
+FolderLock::FolderLock(const QString &folder)
+    : m_descriptor(::open(QFile::encodeName(folder), O_RDONLY | O_DIRECTORY | O_CLOEXEC))
+{
+    if (m_descriptor < 0)
+        throw Error(QString("cannot read the root folder \"%1\"").arg(folder));
+    if (::flock(m_descriptor, LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK) {
+        ::close(m_descriptor);
+        throw Error(QString("another simulator is using the root folder \"%1\"").arg(folder));
+    }
+}
+
+FolderLock::~FolderLock() { ::close(m_descriptor); }
 
 RootFolder::RootFolder(const QString &folder, bool echoCommands)
     : m_folder(usableFolder(folder))
+    , m_lock(m_folder)
 {
+    refuseLinksOutOf(m_folder);
     installCommands(echoCommands);
     QDir().mkpath(path("/media/flash/nvm/custom_wallpaper"));
     qputenv("HEADUNIT_ROOT", QFile::encodeName(m_folder));
@@ -55,8 +93,10 @@ RootFolder::~RootFolder() { sealOffMachine(); }
 
 void RootFolder::installCommands(bool echo) const
 {
-    QDir(path(CommandFolder)).removeRecursively();
-    QDir().mkpath(path(CommandFolder));
+    const QString folder = path(CommandFolder);
+    QFile::remove(folder); // Were it a link, the next line would empty what it leads to.
+    QDir(folder).removeRecursively();
+    ::mkdir(QFile::encodeName(folder), S_IRWXU);
 
     const QByteArray script = QByteArray(JournalScript) + (echo ? EchoScript : "");
     for (const char *name : {"date", "hwclock", "sync"})
@@ -69,7 +109,7 @@ void RootFolder::installCommand(const QString &name, const QByteArray &script) c
     QFile file(path(CommandFolder) + '/' + name);
     const bool installed = file.open(QIODevice::WriteOnly | QIODevice::NewOnly)
                            && file.write(script) == script.size() && file.flush()
-                           && file.setPermissions(file.permissions() | QFile::ExeOwner);
+                           && ::fchmod(file.handle(), S_IRWXU) == 0;
     if (!installed)
         throw Error(QString("cannot write to the root folder \"%1\"").arg(m_folder));
 }

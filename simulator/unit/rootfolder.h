@@ -13,12 +13,26 @@ struct Error : std::runtime_error {
     {}
 };
 
+/// Keeps other simulators off a folder, until it is destroyed or the process dies.
+class FolderLock
+{
+public:
+    /// Throws Error if another holds the folder.
+    explicit FolderLock(const QString &folder);
+    ~FolderLock();
+    Q_DISABLE_COPY(FolderLock)
+
+private:
+    int m_descriptor;
+};
+
 /// The folder that stands for the unit's `/`. While it exists, `HEADUNIT_ROOT` names it and `PATH`
 /// holds nothing but the stand-in commands. Before and after, both lead nowhere.
 class RootFolder
 {
 public:
-    /// Creates the folder if it is missing. Throws Error if it cannot be used.
+    /// Creates the folder if it is missing. Throws Error if it cannot be used, and has then touched
+    /// nothing if it is in use or a link leads out of it.
     RootFolder(const QString &folder, bool echoCommands);
     ~RootFolder();
     Q_DISABLE_COPY(RootFolder)
@@ -31,6 +45,7 @@ private:
     void installCommand(const QString &name, const QByteArray &script) const;
 
     QString m_folder;
+    FolderLock m_lock;
 };
 
 } // namespace sim

@@ -2,10 +2,39 @@
 #include "tests/support/main.h"
 #include "tests/support/testunit.h"
 
+#include <QDirIterator>
 #include <QProcess>
 #include <QStandardPaths>
 
 #include <cstdlib>
+#include <sys/stat.h>
+
+namespace {
+
+/// Why a unit cannot start on this root; empty if it can.
+QString refusal(const QString &root)
+{
+    try {
+        const sim::Unit unit(root, sim::Unit::Echo::Off);
+        return {};
+    } catch (const sim::Error &error) {
+        return error.what();
+    }
+}
+
+QStringList entries(const QString &folder)
+{
+    QStringList paths;
+    QDirIterator entry(folder,
+                       QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
+                       QDirIterator::Subdirectories);
+    while (entry.hasNext())
+        paths.append(entry.next());
+    paths.sort();
+    return paths;
+}
+
+} // namespace
 
 // No command here has arguments that could harm this machine, should a stand-in be missing.
 class RootFolderTest : public QObject
@@ -16,6 +45,10 @@ private slots:
     void nothingIsReachableWithoutAUnit();
     void onlyTheStandInsAreReachable();
     void removalStaysInsideTheRoot();
+    void linkOutOfTheRootIsRefused_data();
+    void linkOutOfTheRootIsRefused();
+    void linksToAndWithinTheRootAreHarmless();
+    void onlyTheOwnerCanChangeTheStandIns();
 };
 
 void RootFolderTest::nothingIsReachableWithoutAUnit()
@@ -57,6 +90,52 @@ void RootFolderTest::removalStaysInsideTheRoot()
     QCOMPARE(unit.journal(), lines("$ rm /root-folder-test/a b"));
     QVERIFY(!unit.hasFile("/root-folder-test/a b"));
     QVERIFY(unit.hasFile("/kept"));
+}
+
+void RootFolderTest::linkOutOfTheRootIsRefused_data()
+{
+    QTest::addColumn<QString>("target");
+    QTest::newRow(".commands") << "root2"; // Its path begins as the root's does.
+    QTest::newRow("dev") << "root2";
+    QTest::newRow("media/flash/nvm/factory") << "root2";
+    QTest::newRow("media/flash/nvm/custom_wallpaper") << "root/..";
+    QTest::newRow("media/flash/bootlogo.bmp") << "not there yet";
+}
+
+void RootFolderTest::linkOutOfTheRootIsRefused()
+{
+    QFETCH(QString, target);
+    const QTemporaryDir folder;
+    const QString link = QString("root/") + QTest::currentDataTag();
+    QVERIFY(QDir(folder.path()).mkpath("root2/photos"));
+    QVERIFY(QDir(folder.path()).mkpath(QFileInfo(link).path()));
+    QVERIFY(QFile::link(folder.filePath(target), folder.filePath(link)));
+    const QStringList before = entries(folder.path());
+
+    QVERIFY(refusal(folder.filePath("root")).contains(link));
+    QCOMPARE(entries(folder.path()), before);
+}
+
+void RootFolderTest::linksToAndWithinTheRootAreHarmless()
+{
+    const QTemporaryDir folder;
+    QVERIFY(QDir(folder.path()).mkpath("root/media/kept"));
+    QVERIFY(QFile::link("root", folder.filePath("link")));
+    QVERIFY(QFile::link("media", folder.filePath("root/.commands")));
+
+    QCOMPARE(refusal(folder.filePath("link")), "");
+    QVERIFY(QFileInfo::exists(folder.filePath("root/media/kept")));
+}
+
+void RootFolderTest::onlyTheOwnerCanChangeTheStandIns()
+{
+    const mode_t usual = umask(0);
+    const TestUnit unit;
+    umask(usual);
+
+    const QString commands = qEnvironmentVariable("PATH");
+    for (const QString &path : entries(commands) + lines(commands))
+        QVERIFY(!(QFile::permissions(path) & (QFile::WriteGroup | QFile::WriteOther)));
 }
 
 TEST_MAIN(RootFolderTest)
