@@ -5,6 +5,7 @@
 
 #include <QAbstractButton>
 #include <QFileInfo>
+#include <QSaveFile>
 
 #include <cmath>
 #include <optional>
@@ -143,9 +144,14 @@ bool wait(Call &call)
 
 bool shot(Call &call)
 {
-    const bool hasSuffix = !QFileInfo(call.text).suffix().isEmpty();
-    return !call.text.isEmpty()
-           && call.host.screen().grab().save(call.text, hasSuffix ? nullptr : "png");
+    const QFileInfo target(call.text);
+    if (call.text.isEmpty() || (target.exists() && !target.isFile()))
+        return false; // A device or a FIFO would be replaced by the picture.
+
+    const QByteArray format = target.suffix().isEmpty() ? "png" : target.suffix().toUtf8();
+    QSaveFile file(call.text);
+    return file.open(QIODevice::WriteOnly) && call.host.screen().grab().save(&file, format)
+           && file.flush() && file.commit();
 }
 
 bool quit(Call &call) { return call.outcome.quit = call.words.isEmpty(); }

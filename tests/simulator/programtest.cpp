@@ -5,6 +5,8 @@
 #include <QProcess>
 #include <QRegularExpression>
 
+#include <sys/stat.h>
+
 namespace {
 
 constexpr int PatienceMs = 60'000;
@@ -49,7 +51,9 @@ class ProgramTest : public QObject
 private slots:
     void linesAreAnsweredAfterWhatTheyCause();
     void badLinesChangeNothing();
+    void failedShotLeavesTheFileAsItWas();
     void settingsOutlastTheProgram();
+    void rootIsHeldUntilItsSimulatorDies();
     void endOfInputDoesNotEndTheProgram();
     void badStartGivesOneLine_data();
     void badStartGivesOneLine();
@@ -69,9 +73,7 @@ void ProgramTest::linesAreAnsweredAfterWhatTheyCause()
     QCOMPARE(simulator.exitCode(), 0);
     QCOMPARE(QImage(root.filePath("a shot.png")).size(), QSize(1024, 600));
 
-    QFile journal(root.filePath("journal.log"));
-    QVERIFY(journal.open(QIODevice::ReadOnly));
-    QCOMPARE(journal.readAll(), output.join('\n').remove("\nok") + '\n');
+    QCOMPARE(contentsOf(root.filePath("journal.log")), output.join('\n').remove("\nok") + '\n');
 }
 
 void ProgramTest::badLinesChangeNothing()
@@ -104,6 +106,22 @@ void ProgramTest::badLinesChangeNothing()
     QCOMPARE(output.size(), bad.size() + 1);
 }
 
+void ProgramTest::failedShotLeavesTheFileAsItWas()
+{
+    const TestUnit files;
+    const QString text = files.writeFile("/precious.txt", "words");
+    const QString fifo = files.path("/fifo.png");
+    QCOMPARE(mkfifo(qPrintable(fifo), 0600), 0);
+
+    const QTemporaryDir root;
+    const QStringList output =
+        Simulator({"--root", root.path()}).run({"shot " + text, "shot " + fifo, "quit"});
+
+    QCOMPARE(output.filter("error: expected shot").size(), 2);
+    QCOMPARE(contentsOf(text), "words");
+    QVERIFY(!QFileInfo(fifo).isFile());
+}
+
 void ProgramTest::settingsOutlastTheProgram()
 {
     const QTemporaryDir root;
@@ -113,6 +131,27 @@ void ProgramTest::settingsOutlastTheProgram()
     QVERIFY(Simulator(arguments)
                 .run({"press Key_auto_answer", "quit"})
                 .contains("BtPhoneService::setBtPhoneAutoAnswer(false)"));
+}
+
+void ProgramTest::rootIsHeldUntilItsSimulatorDies()
+{
+    const QTemporaryDir root;
+    const QStringList arguments{"--root", root.path()};
+    Simulator first(arguments);
+    first.write("press key_bluetooth\n");
+    QTRY_VERIFY_WITH_TIMEOUT(first.peek(4096).endsWith("ok\n"), PatienceMs);
+    const QByteArray journal = contentsOf(root.filePath("journal.log"));
+
+    Simulator second(arguments);
+    second.run({"quit"});
+    const QString errors = second.readAllStandardError();
+    QVERIFY2(errors.contains("another simulator") && errors.count('\n') == 1, qPrintable(errors));
+    QCOMPARE(second.exitCode(), 1);
+    QCOMPARE(contentsOf(root.filePath("journal.log")), journal);
+
+    first.kill();
+    first.waitForFinished();
+    QVERIFY(Simulator(arguments).run({"quit"}).contains("ok"));
 }
 
 void ProgramTest::endOfInputDoesNotEndTheProgram()
