@@ -6,7 +6,8 @@
 
 namespace cm {
 
-/// Reads a picture file at a given size. The result is null if the file is no whole picture.
+/// Reads a picture file at a given size. The result is null if the file is no whole picture, or one
+/// far larger than a photograph.
 class ScaleImage
 {
 public:

@@ -3,11 +3,16 @@
 #include "simulator/services/service.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QImageReader>
 
 using sim::unit;
 
 namespace {
+
+// Enough for a photograph of 64 megapixels.
+constexpr int MostPixels = 8192 * 8192;
+constexpr int MostBytes = 64 * 1024 * 1024;
 
 // Qt decodes a JPEG that breaks off, and fills the rest with grey. A whole one has its end marker
 // after the last start-of-scan marker.
@@ -22,7 +27,15 @@ bool isCutOffJpeg(const QString &path)
 
 QImage readPicture(const QString &path)
 {
-    return isCutOffJpeg(path) ? QImage() : QImageReader(path).read();
+    const QFileInfo file(path);
+    if (!file.isFile() || file.size() > MostBytes) // Opening a FIFO would wait for ever.
+        return {};
+
+    QImageReader reader(path);
+    const QSize size = reader.size();
+    if (size.isEmpty() || qint64(size.width()) * size.height() > MostPixels || isCutOffJpeg(path))
+        return {};
+    return reader.read();
 }
 
 } // namespace
@@ -54,5 +67,7 @@ bool changeLogoTool::updateLogoWithBmp(QImage &logo)
 {
     RECORD_CALL(logo.width(), logo.height());
     unit().restartSoon();
-    return logo.save(unit().path("/media/flash/bootlogo.bmp"));
+    const QString file = unit().path("/media/flash/bootlogo.bmp");
+    QFile::remove(file); // It may be a hard link to a file outside the root.
+    return logo.save(file);
 }

@@ -3,6 +3,10 @@
 
 #include <QBuffer>
 #include <QElapsedTimer>
+#include <QtEndian>
+
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -13,6 +17,16 @@ QByteArray jpeg(const QColor &color, QSize size = {1024, 600})
     QBuffer bytes;
     picture.save(&bytes, "JPEG");
     return bytes.data();
+}
+
+// A small file, whose decoder would fill the rest of that size with grey.
+QByteArray jpegClaiming(QSize size)
+{
+    QByteArray bytes = jpeg(Qt::red);
+    char *height = bytes.data() + bytes.indexOf("\xff\xc0") + 5; // In the frame's header.
+    qToBigEndian<quint16>(size.height(), height);
+    qToBigEndian<quint16>(size.width(), height + 2);
+    return bytes;
 }
 
 void plugIn(TestUnit &unit, int disk, const QByteArray &logo)
@@ -37,6 +51,7 @@ class BootLogoTest : public QObject
 private slots:
     void unusableFileShowsTheHint_data();
     void unusableFileShowsTheHint();
+    void photographIsOfferedButNoHugeFileOrFifo();
     void previewedLogoIsWrittenWhateverIsPluggedInLater();
     void bothBackKeysReturn();
 };
@@ -48,6 +63,7 @@ void BootLogoTest::unusableFileShowsTheHint_data()
     QTest::newRow("no picture") << QByteArray("text");
     QTest::newRow("truncated") << jpeg(Qt::red).left(2000);
     QTest::newRow("wrong size") << jpeg(Qt::red, {1024, 599});
+    QTest::newRow("far too large") << jpegClaiming({22528, 13200});
 }
 
 void BootLogoTest::unusableFileShowsTheHint()
@@ -64,6 +80,23 @@ void BootLogoTest::unusableFileShowsTheHint()
     QVERIFY(!screen.key("Key_Change")->isEnabled());
 }
 
+void BootLogoTest::photographIsOfferedButNoHugeFileOrFifo()
+{
+    TestUnit unit;
+    plugIn(unit, 1, jpegClaiming({6144, 3600}));
+    TouchScreen screen(unit);
+    screen.press("Key_logo_setting");
+    QVERIFY(offersLogo(screen));
+
+    QVERIFY(QFile::resize(unit.path("/disk1/changebootup.jpg"), 200'000'000));
+    unit.setUsbDisk(1, unit.path("/disk1"));
+    QVERIFY(screen.shows("Txt_hint"));
+
+    QCOMPARE(mkfifo(qPrintable(unit.path("/changebootup.jpg")), 0600), 0);
+    unit.setUsbDisk(0, unit.path({}));
+    QVERIFY(screen.shows("Txt_hint"));
+}
+
 void BootLogoTest::previewedLogoIsWrittenWhateverIsPluggedInLater()
 {
     TestUnit unit;
@@ -72,6 +105,8 @@ void BootLogoTest::previewedLogoIsWrittenWhateverIsPluggedInLater()
     plugIn(unit, 0, jpeg(Qt::white));
     unit.setUsbDisk(0, {});
     QVERIFY(offersLogo(screen));
+    const QString logo = unit.writeFile("/media/flash/bootlogo.bmp", "old");
+    QCOMPARE(link(qPrintable(logo), qPrintable(unit.path("/hard link"))), 0);
     unit.clearJournal();
 
     QElapsedTimer sinceChange;
@@ -81,11 +116,12 @@ void BootLogoTest::previewedLogoIsWrittenWhateverIsPluggedInLater()
     QVERIFY(screen.shows("Icn_reading"));
     QVERIFY(!screen.shows("Image_Change") && !screen.shows("Key_back"));
 
-    QTRY_VERIFY_WITH_TIMEOUT(unit.hasFile("/media/flash/bootlogo.bmp"), 20000);
+    QTRY_VERIFY_WITH_TIMEOUT(contentsOf(logo) != "old", 20000);
     QVERIFY(sinceChange.elapsed() >= 5500);
     QCOMPARE(unit.journal(), lines(McuBeep, "StatusBarOptionEvent(0)",
                                    "changeLogoTool::updateLogoWithBmp(1024, 600)"));
-    QCOMPARE(QImage(unit.path("/media/flash/bootlogo.bmp")).pixelColor(0, 0), Qt::white);
+    QCOMPARE(QImage(logo).pixelColor(0, 0), Qt::white);
+    QVERIFY(contentsOf(unit.path("/hard link")) == "old");
 }
 
 void BootLogoTest::bothBackKeysReturn()
