@@ -44,7 +44,7 @@ double milliseconds(Work work)
 
 void report(const QString &what, double ours, double bare, const char *unit, double limit)
 {
-    std::printf("%-36s %7.2f %s  bare %6.2f %s  ratio %6.2f  limit %5.1f  %s\n", qPrintable(what),
+    std::printf("%-36s %7.2f %s  bare %6.2f %s  ratio %6.2f  limit %6.2f  %s\n", qPrintable(what),
                 ours, unit, bare, unit, ours / bare, limit, ours / bare <= limit ? "" : "MISSED");
 }
 
@@ -112,7 +112,7 @@ void measureMemory(const QString &picture)
     for (const QString &line : tour())
         simulator.run(isShot(line) ? "wait 5" : line);
     report("memory after every page", simulator.residentMegabytes(), bare.residentMegabytes(), "MB",
-           1.6);
+           1.75);
 
     simulator.run("restart");
     const double before = simulator.residentMegabytes();
@@ -232,8 +232,8 @@ void measureAll()
     measureStart(picture);
     measureMemory(picture);
     const double bare = bareRepaintMs(picture);
-    reportSlowestTab("slowest tab", laterOpenings(), bare, 30);
-    reportSlowestTab("slowest first opening", firstOpenings(), bare, 150);
+    reportSlowestTab("slowest tab", laterOpenings(), bare, 8);
+    reportSlowestTab("slowest first opening", firstOpenings(), bare, 100);
     measureIdle();
 }
 

@@ -6,25 +6,12 @@
 #include <QCoreApplication>
 #include <QFileInfo>
 #include <QMetaMethod>
-#include <QPixmapCache>
 #include <QPluginLoader>
 
-#include <malloc.h>
 #include <utility>
 
 namespace sim {
 namespace {
-
-constexpr int PictureCacheKilobytes = 3072; // Enough for the pictures of a new window.
-constexpr int LargeBlockBytes = 128 * 1024;
-
-// A desktop's defaults would keep the pictures of pages long gone, first in Qt's cache and then
-// in the heap.
-void economiseMemory()
-{
-    QPixmapCache::setCacheLimit(PictureCacheKilobytes);
-    mallopt(M_MMAP_THRESHOLD, LargeBlockBytes);
-}
 
 int storedTab() { return unit().store().read("Settings_Page_ID", 0); }
 
@@ -66,7 +53,6 @@ bool isOnShownPage(const QWidget *widget)
 Host::Host(const QString &pluginFile)
     : m_plugin(loadPlugin(pluginFile))
 {
-    economiseMemory();
     QCoreApplication::instance()->installEventFilter(this);
     recordAnnouncements();
     connect(mem::SettingsUtil::instance(), &mem::SettingsUtil::updateStatuBarOption, this,

@@ -124,7 +124,7 @@ void Screen::setWallpaper(int wallpaper)
     if (file == m_wallpaperFile)
         return;
     m_wallpaperFile = file;
-    m_wallpaper = QImage(file); // Keeps its palette: a QPixmap would be four times the size.
+    m_wallpaper = QPixmap::fromImage(QImage(file)); // QPixmap(file) would stay in Qt's cache.
     update();
 }
 
@@ -137,7 +137,7 @@ void Screen::setBrightness(int level)
 void Screen::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);
-    painter.drawImage(0, 0, m_wallpaper);
+    painter.drawPixmap(0, 0, m_wallpaper);
     if (m_brightness < FullBrightness)
         painter.fillRect(rect(), QColor(0, 0, 0, ShadePerLevel * (FullBrightness - m_brightness)));
 }

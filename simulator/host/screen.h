@@ -2,7 +2,7 @@
 
 #include "simulator/texts/hosttexts.h"
 
-#include <QImage>
+#include <QPixmap>
 #include <QWidget>
 
 class QLabel;
@@ -51,7 +51,7 @@ private:
     StatusBar *m_statusBar = nullptr;
     int m_titleId = 0;
 
-    QImage m_wallpaper;
+    QPixmap m_wallpaper;
     QString m_wallpaperFile;
     int m_brightness = 0;
 };
