@@ -268,14 +268,18 @@ private:
     {
         if (!m_screen.shows("txt_sncode"))
             return;
+        const int device =
+            ::open(QFile::encodeName(m_unit.path("/dev/input/event4")), O_RDWR | O_NONBLOCK);
+        // Half a record, left unread, would garble all that follow it.
+        for (char unread[4096]; ::read(device, unread, sizeof unread) > 0;) {
+        }
         if (below(2))
             m_unit.scan(SCANNER_PREFIX);
         const QByteArray records = scannerRecords();
-        const int device =
-            ::open(QFile::encodeName(m_unit.path("/dev/input/event4")), O_WRONLY | O_NONBLOCK);
-        [[maybe_unused]] const auto written = ::write(device, records, records.size()); // Or full.
+        QCOMPARE(::write(device, records, records.size()), records.size());
         ::close(device);
-        letTimePass();
+
+        *frozenMs += 300; // Past the page's next poll.
         TouchScreen::settle();
     }
 
