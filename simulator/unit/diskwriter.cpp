@@ -5,6 +5,7 @@
 #include <QFileInfo>
 
 #include <cerrno>
+#include <chrono>
 #include <cstdio>
 #include <fcntl.h>
 #include <unistd.h>
@@ -12,6 +13,9 @@
 
 namespace sim {
 namespace {
+
+/// Lets a touch paint its frame first, and gathers its several writes into one.
+constexpr std::chrono::milliseconds WriteDelay(10);
 
 bool writeAndSync(const QByteArray &file, const QByteArray &contents, mode_t mode)
 {
@@ -84,6 +88,7 @@ QMap<QString, DiskWriter::Order> DiskWriter::waitForOrders()
 {
     std::unique_lock lock(m_mutex);
     m_changed.wait(lock, [this] { return m_closing || !m_pending.isEmpty(); });
+    m_changed.wait_for(lock, WriteDelay, [this] { return m_closing; });
     return std::exchange(m_pending, {});
 }
 
