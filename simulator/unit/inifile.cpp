@@ -72,8 +72,9 @@ IniFile IniFile::parse(const QByteArray &bytes)
     bool inGeneral = true;
     for (const QString &rawLine : text.split('\n')) {
         const QString line = rawLine.trimmed();
-        file.m_hadGarbledLines |= isGarbled(line);
-        if (isGarbled(line) || isBlankOrComment(line))
+        const bool garbled = isGarbled(line);
+        file.m_hadGarbledLines |= garbled;
+        if (garbled || isBlankOrComment(line))
             continue;
 
         const int equals = line.indexOf('=');
