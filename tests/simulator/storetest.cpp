@@ -1,5 +1,6 @@
 #include "platform/settingsstore.h"
 #include "tests/support/main.h"
+#include "tests/support/messages.h"
 #include "tests/support/testunit.h"
 
 #include <QElapsedTimer>
@@ -15,33 +16,6 @@
 using mem::SettingsFunc;
 using mem::SettingsUtil;
 using sim::Store;
-
-namespace {
-
-/// Collects the warnings of all threads for as long as it exists.
-class Warnings
-{
-public:
-    Warnings() { s_all.clear(); }
-    ~Warnings() { qInstallMessageHandler(m_usual); }
-
-    QStringList all() const
-    {
-        const std::lock_guard lock(s_mutex);
-        return s_all;
-    }
-
-private:
-    static inline std::mutex s_mutex;
-    static inline QStringList s_all;
-    const QtMessageHandler m_usual =
-        qInstallMessageHandler([](QtMsgType, const QMessageLogContext &, const QString &message) {
-            const std::lock_guard lock(s_mutex);
-            s_all.append(message);
-        });
-};
-
-} // namespace
 
 class StoreTest : public QObject
 {
@@ -125,7 +99,7 @@ void StoreTest::garbledLineCostsNoOtherKey()
     QFETCH(QByteArray, line);
     TestUnit unit;
     const QString file = unit.writeFile("/a.ini", "[General]\na=1\n" + line + "\nb=2\n");
-    const Warnings warnings;
+    const Messages warnings;
 
     QCOMPARE(lines(unit.stored("a", "/a.ini"), unit.stored("b", "/a.ini")), lines("1", "2"));
     unit.seed("c", 3, "/a.ini");
@@ -137,7 +111,7 @@ void StoreTest::fileThatCannotBeOpenedIsNotWrittenOver()
 {
     const QTemporaryDir root;
     Store(root.path()).write("level", 3, "/a.ini");
-    const Warnings warnings;
+    const Messages warnings;
     {
         Store store(root.path());
         rlimit usual{}; // Permissions would not stop root, but a lack of descriptors does.
@@ -159,7 +133,7 @@ void StoreTest::fifoIsNotWaitedForAndGivesWayOnceCleared()
 {
     const QTemporaryDir root;
     QCOMPARE(mkfifo(qPrintable(root.filePath("a.ini")), 0600), 0);
-    const Warnings warnings;
+    const Messages warnings;
     {
         Store store(root.path());
         QCOMPARE(store.read("level", 11, "/a.ini"), 11);
@@ -210,7 +184,7 @@ void StoreTest::failedWriteNamesTheFileAndIsTriedAgainAtExit()
 {
     TestUnit unit;
     const QString blocker = unit.writeFile("/blocker");
-    const Warnings warnings;
+    const Messages warnings;
     {
         Store store(unit.path({}));
         store.write("level", 3, "/blocker/a.ini");

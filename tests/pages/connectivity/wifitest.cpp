@@ -2,6 +2,7 @@
 #include "platform/panels.h"
 #include "platform/settingsstore.h"
 #include "tests/support/main.h"
+#include "tests/support/messages.h"
 #include "tests/support/touchscreen.h"
 
 #include <QElapsedTimer>
@@ -29,24 +30,6 @@ void stationSwitchesWifi(TestUnit &unit)
     emit mem::SettingsUtil::instance()->WifiOffOn(1);
     QCOMPARE(unit.journal().value(0), "SettingsUtil::WifiOffOn(1)");
 }
-
-/// Collects all messages, the debug log too, for as long as it exists.
-class Log
-{
-public:
-    Log() { QLoggingCategory::setFilterRules("default.debug=true"); }
-    ~Log()
-    {
-        QLoggingCategory::setFilterRules("default.debug=false");
-        qInstallMessageHandler(m_usual);
-    }
-
-    static inline QString text;
-
-private:
-    const QtMessageHandler m_usual = qInstallMessageHandler(
-        [](QtMsgType, const QMessageLogContext &, const QString &message) { text += message; });
-};
 
 } // namespace
 
@@ -183,7 +166,7 @@ void WifiTest::leavingThePageWithdrawsTheQuestion()
 
 void WifiTest::passwordIsResetAndNeverLogged()
 {
-    const Log log;
+    const Messages log(Messages::Debug::On);
     TestUnit unit;
     TouchScreen screen(unit);
     screen.openTab("key_wifi");
@@ -204,7 +187,7 @@ void WifiTest::passwordIsResetAndNeverLogged()
 
     screen.restart();
     QCOMPARE(shownPassword(screen), fresh);
-    const QString written = log.text + unit.recorded().join('\n');
+    const QString written = log.all().join("") + unit.recorded().join('\n');
     QVERIFY(written.contains("[DBG]"));
     QVERIFY(!written.contains(builtIn) && !written.contains(fresh));
 }
