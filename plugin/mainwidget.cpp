@@ -35,6 +35,12 @@ void MainWidget::resume()
         m_rootPage->resume();
 }
 
+void MainWidget::suspend()
+{
+    if (m_rootPage)
+        m_rootPage->suspend();
+}
+
 bool MainWidget::backEvent()
 {
     const bool wentBack = m_rootPage && m_rootPage->backEvent();

@@ -19,6 +19,7 @@ public:
 
     void showPage(MainWidget::PageID id);
     void resume();
+    void suspend();
     /// Always takes the key: where there is no page to go back to, it asks the host to leave.
     bool backEvent();
     void retranslateUi() {}

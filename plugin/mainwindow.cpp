@@ -57,6 +57,8 @@ void MainWindow::onShow(const QByteArray &data) { BaseWindow::onShow(data); }
 void MainWindow::onHide()
 {
     BaseWindow::onHide();
+    if (m_mainWidget)
+        m_mainWidget->suspend();
     setWindowAttribute(AttributeWhenHidden, true, true);
 }
 

@@ -12,6 +12,8 @@
 #include "pages/audio/volumepage.h"
 #include "platform/mcu.h"
 
+#include <utility>
+
 namespace settings {
 namespace {
 
@@ -111,7 +113,7 @@ void Q7SetupRootPageSettings::onAudioReqDefaultVolUi()
     prepareSubPage(m_volumePage, this, &LuAduioVolume::audioVolumeSignalShowPage,
                    &Root::onShowAudioRoot);
     m_volumePage->show();
-    emit store()->updateStatuBarOption(BackGoesToPage);
+    lendBackArrow();
 }
 
 void Q7SetupRootPageSettings::onAudioReqSourceLevelUi()
@@ -120,7 +122,19 @@ void Q7SetupRootPageSettings::onAudioReqSourceLevelUi()
                    &Root::onShowAudioRoot);
     m_inputGainPage->show();
     showSetupPageKeyWidget();
+    lendBackArrow();
+}
+
+void Q7SetupRootPageSettings::lendBackArrow()
+{
     emit store()->updateStatuBarOption(BackGoesToPage);
+    m_backArrowLent = true;
+}
+
+void Q7SetupRootPageSettings::reclaimBackArrow()
+{
+    if (std::exchange(m_backArrowLent, false))
+        emit store()->updateStatuBarOption(BackGoesToWindow);
 }
 
 void Q7SetupRootPageSettings::onAudiotrigMicGainValue(int value, bool isProcess)

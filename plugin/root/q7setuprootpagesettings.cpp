@@ -57,7 +57,11 @@ Q7SetupRootPageSettings::Q7SetupRootPageSettings(QWidget *parent)
 }
 
 // The pages go before their forms do.
-Q7SetupRootPageSettings::~Q7SetupRootPageSettings() { delete m_containerWidget; }
+Q7SetupRootPageSettings::~Q7SetupRootPageSettings()
+{
+    reclaimBackArrow();
+    delete m_containerWidget;
+}
 
 void Q7SetupRootPageSettings::initContainerUi()
 {
@@ -159,6 +163,7 @@ void Q7SetupRootPageSettings::hideContainerChilds()
     closeRearCameraEditPage();
     hideSetupPageKeyWidget();
     hideGeneralTransients();
+    reclaimBackArrow();
 }
 
 void Q7SetupRootPageSettings::showUnderTab(QWidget *page, SettingPageType tab, bool scrollTab)

@@ -75,6 +75,8 @@ public:
     void resume();
     /// True if there was a sub-page to go back from.
     bool backEvent();
+    /// The application is left, and no page of it may keep the status bar's back arrow.
+    void suspend() { reclaimBackArrow(); }
     void retranslateUi() override;
 
 protected:
@@ -234,7 +236,12 @@ private:
     // Audio tab
 
 private slots:
-    void onShowAudioRoot() { showAudioRoot(false); }
+    // Reached by the sub-pages' own back, after which they hand the arrow back themselves.
+    void onShowAudioRoot()
+    {
+        m_backArrowLent = false;
+        showAudioRoot(false);
+    }
     void onAudioReqFadeBalanceUi();
     void onAudioReqEqAdjustUi();
     void onAudioReqEqPresetsUi();
@@ -260,11 +267,16 @@ private:
     void connectAudioPage();
     QString toLpfString(int filter) const;
     void retranslateAudioTab();
+    /// The host sends the status bar's back arrow to the store, for the open sub-page, until it
+    /// is told otherwise: a sub-page left in any other way than by the arrow must give it back.
+    void lendBackArrow();
+    void reclaimBackArrow();
 
     FormPtr<Ui::c20_060_setup_audio_root> m_audioUi;
     c20_060_setup_audio_root_widget *m_audioPage = nullptr;
     LuAduioVolume *m_volumePage = nullptr;
     LuAduioInputGain *m_inputGainPage = nullptr;
+    bool m_backArrowLent = false;
 
     // Wi-Fi tab
 

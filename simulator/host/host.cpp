@@ -13,8 +13,6 @@
 namespace sim {
 namespace {
 
-int storedTab() { return unit().store().read("Settings_Page_ID", 0); }
-
 AppPlugin *loadPlugin(const QString &file)
 {
     if (!QFileInfo(file).isFile())
@@ -136,17 +134,11 @@ bool Host::eventFilter(QObject *receiver, QEvent *event)
     }
 }
 
-void Host::setStatusBarOption(int option)
-{
-    m_statusBarOption = option;
-    m_tabOfOption = storedTab();
-}
+void Host::setStatusBarOption(int option) { m_statusBarOption = option; }
 
-// A page that is left by way of another tab never hands the back key back.
-bool Host::pageWantsBack() const
-{
-    return m_statusBarOption == BackGoesToPage && m_tabOfOption == storedTab();
-}
+// Whatever page is shown, and even after the application was left: the option is the plug-in's to
+// change.
+bool Host::pageWantsBack() const { return m_statusBarOption == BackGoesToPage; }
 
 // These signals of the store come without a write, and so would leave no trace in the journal.
 void Host::recordAnnouncements()
@@ -190,7 +182,6 @@ void Host::leaveApplication()
 {
     if (m_view == View::Application)
         m_window->onHide();
-    m_statusBarOption = BackGoesToWindow;
 }
 
 void Host::destroyWindow()

@@ -50,7 +50,6 @@ private:
     WindowInterface *m_window = nullptr; // The plug-in's, until it is told to destroy it.
     View m_view = View::Home;
     int m_statusBarOption = BackGoesToWindow;
-    int m_tabOfOption = 0;
 };
 
 /// Whether the page that a widget belongs to is shown. The widget itself may be hidden.

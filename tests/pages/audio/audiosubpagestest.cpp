@@ -26,6 +26,8 @@ class AudioSubPagesTest : public QObject
 private slots:
     void statusBarLeadsBack_data();
     void statusBarLeadsBack();
+    void leavingOtherwiseHandsTheArrowBack_data();
+    void leavingOtherwiseHandsTheArrowBack();
     void mainVolumeIsOnlyStored();
     void otherVolumesReachTheMcuFirst_data();
     void otherVolumesReachTheMcuFirst();
@@ -72,19 +74,50 @@ void AudioSubPagesTest::statusBarLeadsBack()
     emit mem::SettingsUtil::instance()->backClicked();
     QCOMPARE(unit.journal(), goingBack);
 
-    // Another tab gets the back key for itself.
-    screen.press(row);
-    screen.openTab("key_general");
-    screen.back();
-    QCOMPARE(unit.journal().last(), "TouchEvent(15)");
-    screen.showApplication();
-    screen.openTab("key_audio");
-
     // The window's own back key knows nothing of the page.
     screen.press(row);
     emit mem::SettingsUtil::instance()->updateStatuBarOption(BackGoesToWindow);
     screen.back();
-    QCOMPARE(unit.journal().last(), "TouchEvent(15)");
+    QVERIFY(unit.journal().contains("TouchEvent(15)"));
+}
+
+void AudioSubPagesTest::leavingOtherwiseHandsTheArrowBack_data()
+{
+    QTest::addColumn<QString>("row");
+    QTest::addColumn<QString>("way");
+    for (const char *way : {"another tab", "leaving", "restart", "destruction"}) {
+        QTest::addRow("default volumes, %s", way) << VolumeRow << QString(way);
+        QTest::addRow("source level, %s", way) << SourceLevelRow << QString(way);
+    }
+}
+
+// The host sends the status bar's arrow to the store for as long as option 1 stands.
+void AudioSubPagesTest::leavingOtherwiseHandsTheArrowBack()
+{
+    QFETCH(QString, row);
+    QFETCH(QString, way);
+    TestUnit unit;
+    TouchScreen screen(unit);
+    openSubPage(unit, screen, row);
+
+    if (way == "another tab")
+        screen.tap("key_display");
+    else if (way == "leaving")
+        screen.hideApplication();
+    else if (way == "restart")
+        screen.restart();
+    else
+        delete screen.plugin().requestWindowInterface(SettingsWindowId)->mainWidget();
+    QCOMPARE(unit.journal().count("SettingsUtil::updateStatuBarOption(0)"), 1);
+
+    if (way != "another tab") {
+        screen.hideApplication();
+        screen.showApplication();
+    }
+    unit.clearJournal();
+    screen.back();
+    QCOMPARE(unit.journal(), lines("TouchEvent(15)"));
+    QVERIFY(!screen.shows(AudioRoot));
 }
 
 void AudioSubPagesTest::mainVolumeIsOnlyStored()
