@@ -29,6 +29,11 @@ function(add_plugin_code name type)
         VISIBILITY_INLINES_HIDDEN ON)
 endfunction()
 
+# log_as(NAME FILE...): these sources give the logger NAME in place of their own file name.
+function(log_as name)
+    set_property(SOURCE ${ARGN} APPEND PROPERTY COMPILE_DEFINITIONS "LOG_FILE_NAME=\"${name}\"")
+endfunction()
+
 # log_without_folder(FILE...): these sources give the logger their bare file name (common/log.h).
 function(log_without_folder)
     set_property(SOURCE ${ARGN} APPEND PROPERTY COMPILE_DEFINITIONS [[LOG_FOLDER=""]])

@@ -7,8 +7,13 @@
 #define LOG_FOLDER "settings_ui_dravikv2/"
 #endif
 
+// A source may log under the name of the unit that it is part of.
+#ifndef LOG_FILE_NAME
+#define LOG_FILE_NAME __FILE_NAME__
+#endif
+
 #define LOG_LINE(level, tag)                                                                       \
-    QMessageLogger(LOG_FOLDER __FILE_NAME__, __LINE__, Q_FUNC_INFO).level()                        \
+    QMessageLogger(LOG_FOLDER LOG_FILE_NAME, __LINE__, Q_FUNC_INFO).level()                        \
         << (tag) << currentThreadId() << Q_FUNC_INFO << __LINE__ << "--"
 
 /// Each begins a log line: `LOG_DEBUG << "volume" << volume;`

@@ -5,6 +5,16 @@
 
 namespace {
 
+// Function names of the root controller, by the file name that their log lines give.
+QMultiMap<QString, QString> rootLogSources;
+
+void rememberRootLogSource(QtMsgType, const QMessageLogContext &context, const QString &)
+{
+    const QString function = context.function;
+    if (function.contains("Q7SetupRootPageSettings::"))
+        rootLogSources.insert(context.file, function.section("::", -1).section('(', 0, 0));
+}
+
 int tabBarPosition(TouchScreen &screen) { return -screen.find("scrollAreaWidgetContents_5")->y(); }
 
 } // namespace
@@ -20,6 +30,8 @@ private slots:
     void unknownStoredPageLeavesTheTabsUsable();
     void backFromARootPageLeavesTheApplication();
     void backWithTheWifiKeysIdStoredGoesHome();
+    void dabTabChecksNoKeyInSight();
+    void rootLogsUnderOneFileName();
 };
 
 void NavigationTest::tabIsStoredAndRestored_data()
@@ -107,6 +119,43 @@ void NavigationTest::backWithTheWifiKeysIdStoredGoesHome()
 
     screen.back();
     QCOMPARE(unit.journal(), lines("TouchEvent(1)", "SettingsUtil::FeaturePage(false)"));
+}
+
+void NavigationTest::dabTabChecksNoKeyInSight()
+{
+    TestUnit unit;
+    unit.seed("Settings_Page_ID", 52);
+    TouchScreen screen(unit);
+    QVERIFY(screen.shows("c20_060_setup_dab_root"));
+
+    const auto keys = screen.find("scrollAreaWidgetContents_5")->findChildren<QAbstractButton *>();
+    for (const QAbstractButton *key : keys)
+        QCOMPARE(key->isChecked(), key->objectName() == "key_dab");
+    QVERIFY(screen.key("key_dab")->size().isEmpty());
+}
+
+// The unit's log tools know the root by one file, whichever of its tabs writes the line.
+void NavigationTest::rootLogsUnderOneFileName()
+{
+    TestUnit unit;
+    TouchScreen screen(unit);
+    QLoggingCategory::setFilterRules("default.debug=true");
+    const QtMessageHandler usual = qInstallMessageHandler(rememberRootLogSource);
+    screen.tap("Key_0002_item_04");
+    screen.openTab("key_display");
+    screen.openTab("key_audio");
+    screen.press("Key_sub_level_toggle");
+    screen.openTab("key_about");
+    screen.hideApplication();
+    screen.showApplication();
+    qInstallMessageHandler(usual);
+    QLoggingCategory::setFilterRules("default.debug=false");
+
+    QCOMPARE(rootLogSources.uniqueKeys(),
+             QStringList{"settings_ui_dravikv2/q7setuprootpagesettings.cpp"});
+    for (const char *tabSlot : {"onKeyBeepClicked", "refreshScreenBrightness",
+                                "onAudioTrigSubwooferOutputOnOff", "onUpdateAboutUpgradeItem"})
+        QVERIFY2(rootLogSources.values().contains(tabSlot), tabSlot);
 }
 
 TEST_MAIN(NavigationTest)
