@@ -53,6 +53,12 @@ void GpsTest::coordinates_data()
                                     << "W0°12′30″";
     QTest::newRow("never rounded up") << 17959.999 << "N179°59′59″"
                                       << "E179°59′59″";
+    QTest::newRow("a tenth of a minute") << -3352.1 << "S33°52′6″"
+                                         << "W33°52′6″";
+    QTest::newRow("whole seconds") << 14.35 << "N0°14′21″"
+                                   << "E0°14′21″";
+    QTest::newRow("a hair below a minute") << 12.99999999999 << "N0°12′59″"
+                                           << "E0°12′59″";
 }
 
 void GpsTest::coordinates()
