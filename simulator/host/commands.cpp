@@ -91,7 +91,7 @@ bool gps(Call &call)
         const auto strength = toInt(word.section(':', 1));
         if (!number || !strength)
             return false;
-        satellites.append({*number, 1, 0, 0, *strength});
+        satellites.append({*number, *strength >= WeakestSatelliteInUse, 0, 0, *strength});
     }
     unit().setGpsFix(fix, satellites);
     return true;

@@ -2,6 +2,8 @@
 
 #include "simulator/services/service.h"
 
+#include <algorithm>
+
 using sim::state;
 
 namespace gpsservice {
@@ -10,8 +12,11 @@ GpsService *GpsService::instance() { return sim::single<GpsService>(); }
 
 kmnmINFO GpsService::getNmeaInfo()
 {
+    const QList<Satellite> &sky = state().satellites;
     kmnmINFO info = state().fix;
-    info.satellitesInUse = info.satellitesInView = state().satellites.size();
+    info.satellitesInView = sky.size();
+    info.satellitesInUse =
+        std::count_if(sky.begin(), sky.end(), [](auto &each) { return each.inUse; });
     return info;
 }
 

@@ -19,8 +19,11 @@ Unit *current = nullptr;
 QList<gpsservice::Satellite> steadySky()
 {
     QList<gpsservice::Satellite> satellites;
-    for (const int strength : {44, 41, 38, 36, 33, 29, 27, 22, 18})
-        satellites.append({2 + 3 * satellites.size(), 1, 45, 40 * satellites.size(), strength});
+    for (const int strength : {44, 41, 38, 36, 33, 29, 27, 22, 18}) {
+        const int index = satellites.size();
+        satellites.append(
+            {2 + 3 * index, strength >= WeakestSatelliteInUse, 45, 40 * index, strength});
+    }
     return satellites;
 }
 

@@ -19,6 +19,9 @@ namespace sim {
 enum class Phone { None, CarPlay, CarPlayWifi, AndroidAuto, AndroidAutoWifi };
 
 /// What the services hold while the unit runs. What outlasts a run is in Unit::kept().
+/// A receiver tracks weaker satellites too, but leaves them out of its fix.
+constexpr int WeakestSatelliteInUse = 25;
+
 struct State {
     // What the vehicle and the factory supply, through the inputs of Unit.
     bool headlight = false;
