@@ -180,13 +180,14 @@ void AudioSubPagesTest::inputGainIsAppliedThenStored_data()
 {
     QTest::addColumn<QString>("row");
     QTest::addColumn<int>("source");
-    QTest::newRow("Radio") << "1" << 18;
-    QTest::newRow("USB") << "2" << 6;
-    QTest::newRow("BT_Audio") << "4" << 5;
-    QTest::newRow("AUX") << "5" << 7;
-    QTest::newRow("Carplay") << "6" << 0;
-    QTest::newRow("Android_Auto") << "7" << 1;
-    QTest::newRow("SXM") << "8" << 25;
+    QTest::addColumn<QString>("caption");
+    QTest::newRow("Radio") << "1" << 18 << "Radio";
+    QTest::newRow("USB") << "2" << 6 << "USB";
+    QTest::newRow("BT_Audio") << "4" << 5 << "Bluetooth Audio";
+    QTest::newRow("AUX") << "5" << 7 << "AUX";
+    QTest::newRow("Carplay") << "6" << 0 << "CarPlay";
+    QTest::newRow("Android_Auto") << "7" << 1 << "Android Auto";
+    QTest::newRow("SXM") << "8" << 25 << "SXM";
 }
 
 void AudioSubPagesTest::inputGainIsAppliedThenStored()
@@ -196,6 +197,7 @@ void AudioSubPagesTest::inputGainIsAppliedThenStored()
     TestUnit unit;
     TouchScreen screen(unit);
     openSubPage(unit, screen, SourceLevelRow);
+    QTEST(screen.text("Txt_item_0" + row), "caption");
     QCOMPARE(screen.text("Txt_item_a" + row), "0");
 
     screen.tap("Key_filter_plus_0" + row);

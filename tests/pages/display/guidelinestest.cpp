@@ -77,6 +77,7 @@ private slots:
     void onlyOkAndResetStore();
     void resetRenewsTheLimits();
     void fingerSlidingOffAKeyMovesNoPoint();
+    void dragBesideTheHandlesMovesNoPoint();
     void unusablePointsGiveWayToTheDefaults();
     void wildPointsCanBeEdited();
     void sidesAreExtended_data();
@@ -281,6 +282,20 @@ void GuideLinesTest::fingerSlidingOffAKeyMovesNoPoint()
     }
 }
 
+void GuideLinesTest::dragBesideTheHandlesMovesNoPoint()
+{
+    TestUnit unit;
+    TouchScreen screen(unit);
+    openEditor(screen);
+
+    screen.tap("Key_right_up");
+    screen.touch(&screen.screen(), {500, 200});
+    screen.moveBy({40, 30});
+    screen.lift();
+    screen.tap(okKey);
+    QCOMPARE(keptPoints(), defaults);
+}
+
 void GuideLinesTest::unusablePointsGiveWayToTheDefaults()
 {
     TestUnit unit;
@@ -306,6 +321,8 @@ void GuideLinesTest::wildPointsCanBeEdited()
     keepPoints({{INT_MAX, INT_MAX}, {INT_MIN, INT_MIN}, {INT_MIN, INT_MAX}, {INT_MAX, 0}});
     TouchScreen screen(unit);
     openEditor(screen);
+    screen.tap(okKey);
+    QCOMPARE(keptPoints(), Points({{10000, 10000}, {-10000, -10000}, {-10000, 10000}, {10000, 0}}));
 
     screen.tap(rightKey);
     screen.tap(resetKey);

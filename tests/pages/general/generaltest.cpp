@@ -1,4 +1,5 @@
 #include "platform/panels.h"
+#include "simulator/widgets/look.h"
 #include "tests/pages/general/helpers.h"
 #include "tests/support/main.h"
 
@@ -92,11 +93,19 @@ void GeneralTest::wheelPresetIsOffForLearningAndOnWhenChosen()
     unit.seed("Setup_Swc", false);
     TouchScreen screen(unit);
 
+    const QWidget *caption = screen.find("Txt_Learning");
+    QCOMPARE(caption->palette().color(QPalette::WindowText), sim::color::Text);
+
     screen.tap("Key_Learning");
     screen.back();
     screen.tap("swc_btn");
     QCOMPARE(unit.journal().filter("setSteeringControl"),
              lines("McuService::setSteeringControl(0)", "McuService::setSteeringControl(1)"));
+    QVERIFY(!screen.key("Key_Learning")->isEnabled());
+    QCOMPARE(caption->palette().color(QPalette::WindowText), sim::color::Disabled);
+
+    screen.tap("swc_btn");
+    QCOMPARE(caption->palette().color(QPalette::WindowText), sim::color::Text);
 }
 
 void GeneralTest::timeSyncChoosesBetweenZoneAndManualSetting()

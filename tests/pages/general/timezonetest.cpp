@@ -20,6 +20,7 @@ private slots:
     void leavingRefreshesTheCodePageAtOnce();
     void invalidRowDoesNothing();
     void pageKeysScrollOnlyTheVisibleList();
+    void ownBackKeyIsHidden();
     void tablesAreExported();
 };
 
@@ -113,6 +114,18 @@ void TimeZoneTest::pageKeysScrollOnlyTheVisibleList()
     screen.tap("Key_0002_item_TZ");
     screen.tap("Key_next_page");
     QCOMPARE(bar->value(), start);
+}
+
+// The host's back key leads back instead.
+void TimeZoneTest::ownBackKeyIsHidden()
+{
+    TestUnit unit;
+    TouchScreen screen(unit);
+    screen.tap("Key_0002_item_TZ");
+
+    for (const char *name : {"Key_back", "Txt_item_list_01", "Key_item_list_01", "list_scroll_bar"})
+        QVERIFY2(screen.find(name)->isHidden(), name);
+    QVERIFY(screen.shows("c50_019_lu_timezone_list"));
 }
 
 void TimeZoneTest::tablesAreExported()
