@@ -34,7 +34,8 @@ void Console::readInput()
 
 void Console::runNextLine()
 {
-    const int end = m_unread.indexOf('\n');
+    const int end = m_unread.indexOf('\n', m_searched);
+    m_searched = end < 0 ? m_unread.size() : 0;
     m_input.setEnabled(end < 0 && !m_inputEnded);
     if (end < 0)
         return;

@@ -22,6 +22,7 @@ private:
     Host &m_host;
     QSocketNotifier m_input; // Enabled only while there is no line to carry out.
     QByteArray m_unread;
+    int m_searched = 0; // The start of m_unread that holds no line end.
     bool m_inputEnded = false;
 };
 

@@ -1,6 +1,7 @@
 #include "tests/support/main.h"
 #include "tests/support/testunit.h"
 
+#include <QElapsedTimer>
 #include <QImage>
 #include <QProcess>
 #include <QRegularExpression>
@@ -51,6 +52,7 @@ class ProgramTest : public QObject
 private slots:
     void linesAreAnsweredAfterWhatTheyCause();
     void badLinesChangeNothing();
+    void longLineIsAnsweredSoon();
     void failedShotLeavesTheFileAsItWas();
     void settingsOutlastTheProgram();
     void rootIsHeldUntilItsSimulatorDies();
@@ -104,6 +106,21 @@ void ProgramTest::badLinesChangeNothing()
 
     QCOMPARE(output.filter(QRegularExpression("^error: expected ")).size(), bad.size());
     QCOMPARE(output.size(), bad.size() + 1);
+}
+
+void ProgramTest::longLineIsAnsweredSoon()
+{
+    const QTemporaryDir root;
+    Simulator simulator({"--root", root.path()});
+    simulator.write("wait 0\n");
+    QTRY_VERIFY_WITH_TIMEOUT(simulator.peek(4096).endsWith("ok\n"), PatienceMs);
+
+    // The line comes in thousands of reads, and each must cost only what it brings.
+    QElapsedTimer clock;
+    clock.start();
+    const QStringList output = simulator.run({QString(16'000'000, 'x'), "quit"});
+    QVERIFY2(clock.elapsed() < 5000, qPrintable(QString("%1 ms").arg(clock.elapsed())));
+    QCOMPARE(output.filter("error: ").size(), 1);
 }
 
 void ProgramTest::failedShotLeavesTheFileAsItWas()
