@@ -1,5 +1,6 @@
 #include "simulator/unit/inifile.h"
 
+#include <QRegularExpression>
 #include <QStringList>
 
 #include <algorithm>
@@ -70,7 +71,7 @@ IniFile IniFile::parse(const QByteArray &bytes)
     const QString text = QString::fromUtf8(bytes.data(), bytes.size()); // Reads on past a NUL.
     IniFile file;
     bool inGeneral = true;
-    for (const QString &rawLine : text.split('\n')) {
+    for (const QString &rawLine : text.split(QRegularExpression("\r\n|\r|\n"))) {
         const QString line = rawLine.trimmed();
         const bool garbled = isGarbled(line);
         file.m_hadGarbledLines |= garbled;

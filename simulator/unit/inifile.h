@@ -8,7 +8,7 @@
 namespace sim {
 
 /// The contents of an ini file. The store's keys stand under `[General]`; other sections are
-/// carried along as they are.
+/// carried along as they are. A line may end in LF, CRLF or CR; written lines end in LF.
 class IniFile
 {
 public:

@@ -28,6 +28,8 @@ private slots:
     void oddContentsReadAsTheDefault();
     void garbledLineCostsNoOtherKey_data();
     void garbledLineCostsNoOtherKey();
+    void eachLineEndEndsALine_data();
+    void eachLineEndEndsALine();
     void fileThatCannotBeOpenedIsNotWrittenOver();
     void fifoIsNotWaitedForAndGivesWayOnceCleared();
     void otherSectionsSurviveAWrite();
@@ -105,6 +107,27 @@ void StoreTest::garbledLineCostsNoOtherKey()
     unit.seed("c", 3, "/a.ini");
     QTRY_COMPARE(contentsOf(file), "[General]\na=1\nb=2\nc=3\n");
     QCOMPARE(warnings.all(), lines("skipping what is garbled in \"" + file + '"'));
+}
+
+void StoreTest::eachLineEndEndsALine_data()
+{
+    QTest::addColumn<QByteArray>("end");
+    QTest::newRow("LF") << QByteArray("\n");
+    QTest::newRow("CRLF") << QByteArray("\r\n");
+    QTest::newRow("CR") << QByteArray("\r");
+}
+
+void StoreTest::eachLineEndEndsALine()
+{
+    QFETCH(QByteArray, end);
+    TestUnit unit;
+    const QString file = unit.writeFile("/a.ini", "[General]" + end + "a=1" + end + "b = 2" + end);
+    const Messages warnings;
+
+    QCOMPARE(lines(unit.stored("a", "/a.ini"), unit.stored("b", "/a.ini")), lines("1", "2"));
+    unit.seed("c", 3, "/a.ini");
+    QTRY_COMPARE(contentsOf(file), "[General]\na=1\nb=2\nc=3\n");
+    QCOMPARE(warnings.all(), lines());
 }
 
 void StoreTest::fileThatCannotBeOpenedIsNotWrittenOver()
