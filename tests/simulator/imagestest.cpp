@@ -1,0 +1,88 @@
+#include "platform/images.h"
+#include "tests/support/main.h"
+#include "tests/support/testunit.h"
+
+#include <QBuffer>
+#include <QImageWriter>
+#include <QtEndian>
+
+namespace {
+
+const QSize PictureSize(32, 24);
+
+QByteArray encoded(const char *format, bool progressive = false)
+{
+    QImage picture(PictureSize, QImage::Format_RGB32);
+    picture.fill(Qt::red);
+    QBuffer bytes;
+    QImageWriter writer(&bytes, format);
+    writer.setProgressiveScanWrite(progressive);
+    writer.write(picture);
+    return bytes.data();
+}
+
+// The last scan again and again, which a decoder goes through each time.
+QByteArray jpegOfScans(int scans)
+{
+    const QByteArray bytes = encoded("JPEG", true);
+    const int end = bytes.lastIndexOf("\xff\xd9");
+    const int lastScan = bytes.lastIndexOf("\xff\xda");
+    const int more = scans - bytes.count("\xff\xda");
+    return bytes.left(end) + bytes.mid(lastScan, end - lastScan).repeated(more) + bytes.mid(end);
+}
+
+QByteArray littleEndian(quint32 number)
+{
+    QByteArray bytes(4, 0);
+    qToLittleEndian(number, bytes.data());
+    return bytes;
+}
+
+// Its directory says 16 x 16, but the PNG that it holds is of any size.
+QByteArray iconHolding(const QByteArray &png)
+{
+    const QByteArray oneImage("\0\0\1\0\1\0", 6);
+    const QByteArray entry("\x10\x10\0\0\1\0\x20\0", 8); // 16 x 16 pixels of 32 bits.
+    return oneImage + entry + littleEndian(png.size()) + littleEndian(22) + png;
+}
+
+} // namespace
+
+class ImagesTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void onlyAWholePictureOfAKnownSizeIsRead_data();
+    void onlyAWholePictureOfAKnownSizeIsRead();
+};
+
+void ImagesTest::onlyAWholePictureOfAKnownSizeIsRead_data()
+{
+    QTest::addColumn<QByteArray>("file");
+    QTest::addColumn<bool>("isPicture");
+    const QByteArray bmp = encoded("BMP");
+    QTest::newRow("JPEG") << encoded("JPEG") << true;
+    QTest::newRow("progressive JPEG") << encoded("JPEG", true) << true;
+    QTest::newRow("JPEG of 100 scans") << jpegOfScans(100) << true;
+    QTest::newRow("PNG") << encoded("PNG") << true;
+    QTest::newRow("BMP") << bmp << true;
+
+    QTest::newRow("JPEG of 101 scans") << jpegOfScans(101) << false;
+    QTest::newRow("BMP cut short") << bmp.left(bmp.size() / 2) << false;
+    QTest::newRow("icon") << iconHolding(encoded("PNG")) << false;
+}
+
+void ImagesTest::onlyAWholePictureOfAKnownSizeIsRead()
+{
+    QFETCH(QByteArray, file);
+    QFETCH(bool, isPicture);
+    const TestUnit unit;
+    const QString path = unit.writeFile("/picture.jpg", file); // The suffix says nothing.
+
+    const QImage picture = cm::ScaleImage(path, 1024, 600).scaleFromImage();
+    QCOMPARE(picture.size(), isPicture ? PictureSize : QSize(0, 0));
+}
+
+TEST_MAIN(ImagesTest)
+#include "imagestest.moc"
