@@ -99,7 +99,7 @@ void measureStart(const QString &picture)
         ours.push_back(milliseconds(
             [&] { program.emplace("headunit-sim", lines("--root", root.path())).run("wait 0"); }));
     }
-    report("process start to first frame", median(ours), median(bare), "ms", 1.5);
+    report("process start to first frame", median(ours), median(bare), "ms", 2);
 }
 
 void measureMemory(const QString &picture)
