@@ -6,10 +6,14 @@
 
 #include <QApplication>
 #include <QCommandLineParser>
+#include <QSocketNotifier>
 #include <QStandardPaths>
 
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
+#include <fcntl.h>
+#include <unistd.h>
 
 namespace {
 
@@ -28,6 +32,28 @@ void exitWithoutDisplay(QtMsgType type, const QMessageLogContext &, const QStrin
         return;
     complain("cannot open a display; set QT_QPA_PLATFORM=offscreen to run without one");
     std::_Exit(EXIT_FAILURE);
+}
+
+int quitPipe[2];
+
+// A signal handler may do next to nothing safely, so this one only wakes the event loop.
+void askToQuit(int)
+{
+    const char byte = 0;
+    [[maybe_unused]] const ssize_t written = ::write(quitPipe[1], &byte, 1);
+}
+
+/// What becomes readable once SIGINT, SIGTERM or SIGHUP has come.
+int signalPipe()
+{
+    if (::pipe2(quitPipe, O_CLOEXEC | O_NONBLOCK) != 0)
+        throw sim::Error("cannot watch for signals");
+    struct sigaction action = {};
+    action.sa_handler = askToQuit;
+    action.sa_flags = SA_RESTART;
+    for (const int signal : {SIGINT, SIGTERM, SIGHUP})
+        ::sigaction(signal, &action, nullptr);
+    return quitPipe[0];
 }
 
 // Before there is a QApplication, which needs a display and takes --plugin for an option of its
@@ -62,6 +88,10 @@ int run(const Options &options, char **argv)
     const QApplication application(programNameOnly, argv);
     sim::installMessageHandler(options.verbose);
     sim::applyLook();
+
+    // Ends as `quit` does, so that the settings still on their way reach the disk.
+    const QSocketNotifier signalled(signalPipe(), QSocketNotifier::Read);
+    QObject::connect(&signalled, &QSocketNotifier::activated, &QCoreApplication::quit);
 
     sim::Unit unit(options.root, sim::Unit::Echo::On);
     sim::Host host(options.plugin);

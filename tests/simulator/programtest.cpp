@@ -6,6 +6,7 @@
 #include <QProcess>
 #include <QRegularExpression>
 
+#include <csignal>
 #include <sys/stat.h>
 
 namespace {
@@ -56,6 +57,8 @@ private slots:
     void failedShotLeavesTheFileAsItWas();
     void settingsOutlastTheProgram();
     void rootIsHeldUntilItsSimulatorDies();
+    void signalEndsItAsQuitDoes_data();
+    void signalEndsItAsQuitDoes();
     void endOfInputDoesNotEndTheProgram();
     void badStartGivesOneLine_data();
     void badStartGivesOneLine();
@@ -169,6 +172,32 @@ void ProgramTest::rootIsHeldUntilItsSimulatorDies()
     first.kill();
     first.waitForFinished();
     QVERIFY(Simulator(arguments).run({"quit"}).contains("ok"));
+}
+
+void ProgramTest::signalEndsItAsQuitDoes_data()
+{
+    QTest::addColumn<int>("signal");
+    QTest::newRow("SIGINT") << SIGINT;
+    QTest::newRow("SIGTERM") << SIGTERM;
+    QTest::newRow("SIGHUP") << SIGHUP;
+}
+
+// The signal comes while the setting still waits for the disk.
+void ProgramTest::signalEndsItAsQuitDoes()
+{
+    QFETCH(int, signal);
+    const QTemporaryDir root;
+    Simulator simulator({"--root", root.path()});
+    simulator.write("press key_bluetooth\npress Key_auto_answer\n");
+    while (simulator.peek(1 << 16).count("\nok\n") < 2)
+        QVERIFY(simulator.waitForReadyRead(PatienceMs));
+    ::kill(pid_t(simulator.processId()), signal);
+
+    QVERIFY(simulator.waitForFinished(PatienceMs));
+    QVERIFY(contentsOf(root.filePath("media/flash/nvm/factory/services.ini"))
+                .contains("bluetoothAutoAnswer=true"));
+    QCOMPARE(simulator.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(simulator.exitCode(), 0);
 }
 
 void ProgramTest::endOfInputDoesNotEndTheProgram()
