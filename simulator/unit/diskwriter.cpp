@@ -8,6 +8,7 @@
 #include <chrono>
 #include <cstdio>
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 #include <utility>
 
@@ -56,8 +57,10 @@ bool removeFile(const QString &file)
 
 } // namespace
 
-DiskWriter::DiskWriter()
-    : m_thread(&DiskWriter::run, this)
+DiskWriter::DiskWriter(const QString &root)
+    : m_root(root)
+    , m_rootDescriptor(::open(QFile::encodeName(root), O_RDONLY | O_DIRECTORY | O_CLOEXEC))
+    , m_thread(&DiskWriter::run, this)
 {}
 
 DiskWriter::~DiskWriter()
@@ -68,6 +71,7 @@ DiskWriter::~DiskWriter()
     }
     m_changed.notify_one();
     m_thread.join();
+    ::close(m_rootDescriptor);
 }
 
 void DiskWriter::replace(const QString &file, const QByteArray &contents, Access access)
@@ -109,11 +113,29 @@ void DiskWriter::run()
 
 bool DiskWriter::carryOut(const QString &file, const Order &order)
 {
+    if (!rootIsInPlace())
+        return false;
     const mode_t mode = order.access == Access::OwnerOnly ? 0600 : 0644;
     const bool done = order.contents ? replaceFile(file, *order.contents, mode) : removeFile(file);
     if (!done)
         qWarning("cannot write \"%s\"", qPrintable(file));
     return done;
+}
+
+// Another simulator may have taken the path since, so a lost root is not made anew.
+bool DiskWriter::rootIsInPlace()
+{
+    struct stat held = {};
+    struct stat named = {};
+    const bool inPlace = ::fstat(m_rootDescriptor, &held) == 0
+                         && ::stat(QFile::encodeName(m_root), &named) == 0
+                         && held.st_dev == named.st_dev && held.st_ino == named.st_ino;
+    if (!inPlace && !m_rootLost) {
+        m_rootLost = true;
+        qWarning("the root folder \"%s\" has been deleted or replaced, so nothing more is saved",
+                 qPrintable(m_root));
+    }
+    return !m_rootLost;
 }
 
 } // namespace sim

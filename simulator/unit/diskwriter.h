@@ -18,7 +18,8 @@ class DiskWriter
 public:
     enum class Access { Everyone, OwnerOnly };
 
-    DiskWriter();
+    /// Writes below the root folder only while it is the one that was there at the start.
+    explicit DiskWriter(const QString &root);
     /// Carries out what is still pending, and tries again what has failed.
     ~DiskWriter();
 
@@ -35,7 +36,12 @@ private:
     void place(const QString &file, const Order &order);
     QMap<QString, Order> waitForOrders();
     void run();
-    static bool carryOut(const QString &file, const Order &order);
+    bool carryOut(const QString &file, const Order &order);
+    bool rootIsInPlace();
+
+    QString m_root;
+    int m_rootDescriptor; // Held open, so that a folder made in its place cannot get its inode.
+    bool m_rootLost = false;
 
     std::mutex m_mutex;
     std::condition_variable m_changed;

@@ -29,6 +29,7 @@ std::optional<QByteArray> readRegularFile(const QString &path)
 
 Store::Store(const QString &root)
     : m_root(root)
+    , m_disk(root)
 {}
 
 void Store::write(const QString &key, const QVariant &value, const QString &file)

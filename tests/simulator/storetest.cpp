@@ -3,6 +3,7 @@
 #include "tests/support/messages.h"
 #include "tests/support/testunit.h"
 
+#include <QDirIterator>
 #include <QElapsedTimer>
 #include <QSignalSpy>
 #include <QThread>
@@ -37,6 +38,8 @@ private slots:
     void killedWriterLeavesAWholeFile();
     void failedWriteNamesTheFileAndIsTriedAgainAtExit();
     void clearDropsCachedAndPendingValues();
+    void lostRootIsNotBroughtBack_data();
+    void lostRootIsNotBroughtBack();
     void passwordIsPrivate();
     void accessorsHaveTheirDefaults();
     void accessorsStoreAndSignal();
@@ -195,7 +198,7 @@ void StoreTest::killedWriterLeavesAWholeFile()
         const pid_t writer = fork();
         QVERIFY(writer >= 0);
         while (writer == 0) // A writer that is closing does not pause, so the kill finds it busy.
-            sim::DiskWriter().replace(file, contents, sim::DiskWriter::Access::Everyone);
+            sim::DiskWriter(root.path()).replace(file, contents, sim::DiskWriter::Access::Everyone);
         QThread::msleep(13 * round);
         kill(writer, SIGKILL);
         waitpid(writer, nullptr, 0);
@@ -244,6 +247,44 @@ void StoreTest::clearDropsCachedAndPendingValues()
     }
     Store restarted(root.path());
     QCOMPARE(levels(restarted), QList<int>({0, 0, 0, 2}));
+}
+
+void StoreTest::lostRootIsNotBroughtBack_data()
+{
+    QTest::addColumn<bool>("movedAway");
+    QTest::newRow("deleted") << false; // Its inode may well be given to the new folder.
+    QTest::newRow("moved away") << true;
+}
+
+// Another simulator may take the path then, so nothing is written there any more.
+void StoreTest::lostRootIsNotBroughtBack()
+{
+    QFETCH(bool, movedAway);
+    const QTemporaryDir folder;
+    const QString root = folder.filePath("root");
+    const QString file = Store::DefaultFile;
+    const Messages warnings;
+    {
+        QVERIFY(QDir().mkpath(root));
+        Store store(root);
+        store.write("level", 1);
+        QTRY_VERIFY(QFileInfo::exists(root + file));
+        QVERIFY(movedAway ? QDir().rename(root, root + " before") : QDir(root).removeRecursively());
+        QVERIFY(QDir().mkpath(root + "/media"));
+
+        store.write("level", 2);
+        store.write("level", 2, "/other.ini");
+        store.clear("/media");
+    }
+    QDirIterator files(folder.path(), QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
+    QStringList left;
+    while (files.hasNext()) {
+        const QString path = files.next();
+        left.append(path.mid(folder.path().size()) + ' ' + contentsOf(path));
+    }
+    QCOMPARE(left, movedAway ? lines("/root before" + file + " [General]\nlevel=1\n") : lines());
+    QCOMPARE(warnings.all().size(), 1);
+    QVERIFY2(warnings.all().first().contains('"' + root + '"'), qPrintable(warnings.all().first()));
 }
 
 void StoreTest::passwordIsPrivate()
