@@ -47,9 +47,17 @@ QString usableFolder(const QString &folder)
     return path;
 }
 
+// The search would pass over it in silence, and a link may lie hidden in it.
+void refuseUnlisted(const QString &folder)
+{
+    if (::access(QFile::encodeName(folder), R_OK | X_OK) != 0)
+        throw Error(QString("the folder \"%1\" cannot be listed").arg(folder));
+}
+
 // A link that leads nowhere is refused too, as writing to it would create its target.
 void refuseLinksOutOf(const QString &root)
 {
+    refuseUnlisted(root);
     QDirIterator entries(root,
                          QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
                          QDirIterator::Subdirectories);
@@ -59,6 +67,8 @@ void refuseLinksOutOf(const QString &root)
         if (entry.isSymLink() && !(entry.canonicalFilePath() + '/').startsWith(root + '/'))
             throw Error(
                 QString("the link \"%1\" leads to nothing inside the root folder").arg(path));
+        if (entry.isDir() && !entry.isSymLink())
+            refuseUnlisted(path);
     }
 }
 

@@ -32,7 +32,7 @@ class RootFolder
 {
 public:
     /// Creates the folder if it is missing. Throws Error if it cannot be used, and has then touched
-    /// nothing if it is in use or a link leads out of it.
+    /// nothing if it is in use, a link leads out of it or a folder in it cannot be listed.
     RootFolder(const QString &folder, bool echoCommands);
     ~RootFolder();
     Q_DISABLE_COPY(RootFolder)

@@ -5,9 +5,11 @@
 #include <QImage>
 #include <QProcess>
 #include <QRegularExpression>
+#include <QStandardPaths>
 
 #include <csignal>
 #include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -17,14 +19,15 @@ constexpr int PatienceMs = 60'000;
 class Simulator : public QProcess
 {
 public:
-    explicit Simulator(const QStringList &arguments, const QString &platform = "offscreen")
+    explicit Simulator(const QStringList &arguments, const QString &platform = "offscreen",
+                       const QStringList &launcher = {})
     {
         QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
         environment.insert("QT_QPA_PLATFORM", platform);
         environment.remove("DISPLAY");
         setProcessEnvironment(environment);
 
-        QStringList command = QStringList{EMULATOR, SIMULATOR_FILE} + arguments;
+        QStringList command = launcher + QStringList{EMULATOR, SIMULATOR_FILE} + arguments;
         command.removeAll({});
         start(command.first(), command.mid(1));
     }
@@ -60,6 +63,7 @@ private slots:
     void signalEndsItAsQuitDoes_data();
     void signalEndsItAsQuitDoes();
     void endOfInputDoesNotEndTheProgram();
+    void folderThatCannotBeListedIsRefused();
     void badStartGivesOneLine_data();
     void badStartGivesOneLine();
 };
@@ -211,6 +215,35 @@ void ProgramTest::endOfInputDoesNotEndTheProgram()
     QVERIFY(!simulator.waitForFinished(500));
     simulator.kill();
     simulator.waitForFinished();
+}
+
+// As any user but root meets it, so root has to give up the power to read every folder.
+void ProgramTest::folderThatCannotBeListedIsRefused()
+{
+    const QTemporaryDir folder;
+    const QString hiding = folder.filePath("root/media");
+    QVERIFY(QDir().mkpath(hiding) && QDir().mkpath(folder.filePath("elsewhere")));
+    QVERIFY(QFile::link(folder.filePath("elsewhere"), hiding + "/flash"));
+    QCOMPARE(::chmod(qPrintable(hiding), 0311), 0);
+
+    QStringList launcher;
+    if (::access(qPrintable(hiding), R_OK) == 0) {
+        const QString setpriv = QStandardPaths::findExecutable("setpriv", {"/usr/bin", "/bin"});
+        const QString capabilities = "-dac_override,-dac_read_search";
+        launcher = lines(setpriv, "--inh-caps=" + capabilities, "--bounding-set=" + capabilities);
+        if (setpriv.isEmpty()
+            || QProcess::execute(setpriv, launcher.mid(1) + lines("/bin/true")) != 0)
+            QSKIP("cannot drop the capabilities that let this user list any folder");
+    }
+    Simulator simulator({"--root", folder.filePath("root")}, "offscreen", launcher);
+    simulator.run({"quit"});
+    ::chmod(qPrintable(hiding), 0755);
+
+    const QString errors = simulator.readAllStandardError();
+    QVERIFY2(errors.contains('"' + hiding + "\" cannot be listed") && errors.count('\n') == 1,
+             qPrintable(errors));
+    QCOMPARE(simulator.exitCode(), 1);
+    QVERIFY(QDir(folder.filePath("elsewhere")).isEmpty());
 }
 
 void ProgramTest::badStartGivesOneLine_data()
