@@ -36,8 +36,9 @@ QStringList Journal::lines() const
 
 void printLine(const QString &line)
 {
-    std::puts(line.toUtf8().constData());
-    std::fflush(stdout);
+    static bool outputClosed = false; // Once the reader has gone, nothing more reaches it.
+    if (!outputClosed)
+        outputClosed = std::puts(line.toUtf8().constData()) < 0 || std::fflush(stdout) != 0;
 }
 
 QString journalText(Secret) { return "***"; }

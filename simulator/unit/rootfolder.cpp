@@ -21,7 +21,8 @@ line="\$ ${0##*/}"
 for word; do line="$line ${word#"$HEADUNIT_ROOT"}"; done
 printf '%s\n' "$line" >>"$HEADUNIT_ROOT/journal.log"
 )";
-constexpr char EchoScript[] = "printf '%s\\n' \"$line\"\n";
+// Its reader may have gone, and the shell would say so.
+constexpr char EchoScript[] = "printf '%s\\n' \"$line\" 2>/dev/null\n";
 constexpr char RemoveScript[] = "exec /bin/rm \"$@\" 2>/dev/null\n";
 
 // Nothing can lie below /dev/null, so no command is found and no file is reached.

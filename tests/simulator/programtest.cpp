@@ -63,6 +63,7 @@ private slots:
     void signalEndsItAsQuitDoes_data();
     void signalEndsItAsQuitDoes();
     void endOfInputDoesNotEndTheProgram();
+    void readerThatLeavesStopsOnlyTheEcho();
     void folderThatCannotBeListedIsRefused();
     void badStartGivesOneLine_data();
     void badStartGivesOneLine();
@@ -215,6 +216,24 @@ void ProgramTest::endOfInputDoesNotEndTheProgram()
     QVERIFY(!simulator.waitForFinished(500));
     simulator.kill();
     simulator.waitForFinished();
+}
+
+// The stand-in commands echo as well.
+void ProgramTest::readerThatLeavesStopsOnlyTheEcho()
+{
+    const QTemporaryDir root;
+    const QStringList firstLineOnly{"/bin/bash", "-c",
+                                    R"(set -o pipefail; "$@" | /usr/bin/head -n 1)", "-"};
+    Simulator simulator({"--root", root.path()}, "offscreen", firstLineOnly);
+    QVERIFY(simulator.waitForReadyRead(PatienceMs) && simulator.canReadLine());
+
+    simulator.run({"press key_bluetooth", "press Key_auto_answer", "press key_general",
+                   "press Key_time_sync_dec", "press Key_0002_item_03", "press Key_0265_up_minute",
+                   "wait 1500", "quit"});
+    QCOMPARE(simulator.exitCode(), 0);
+    QVERIFY(contentsOf(root.filePath("media/flash/nvm/factory/services.ini"))
+                .contains("bluetoothAutoAnswer=true"));
+    QVERIFY(contentsOf(root.filePath("journal.log")).contains("\n$ sync\n"));
 }
 
 // As any user but root meets it, so root has to give up the power to read every folder.
