@@ -122,7 +122,8 @@ bool DiskWriter::carryOut(const QString &file, const Order &order)
     return done;
 }
 
-// Another simulator may have taken the path since, so a lost root is not made anew.
+// Another simulator may have taken the path since, so a lost root is not made anew. It is met as
+// a full disk is, with one warning, until the same folder is back.
 bool DiskWriter::rootIsInPlace()
 {
     struct stat held = {};
@@ -130,12 +131,12 @@ bool DiskWriter::rootIsInPlace()
     const bool inPlace = ::fstat(m_rootDescriptor, &held) == 0
                          && ::stat(QFile::encodeName(m_root), &named) == 0
                          && held.st_dev == named.st_dev && held.st_ino == named.st_ino;
-    if (!inPlace && !m_rootLost) {
-        m_rootLost = true;
-        qWarning("the root folder \"%s\" has been deleted or replaced, so nothing more is saved",
+    if (!inPlace && !m_rootLost)
+        qWarning("the root folder \"%s\" has been deleted or moved away, so nothing is saved until "
+                 "it is back",
                  qPrintable(m_root));
-    }
-    return !m_rootLost;
+    m_rootLost = !inPlace;
+    return inPlace;
 }
 
 } // namespace sim

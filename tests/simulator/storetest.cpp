@@ -38,8 +38,8 @@ private slots:
     void killedWriterLeavesAWholeFile();
     void failedWriteNamesTheFileAndIsTriedAgainAtExit();
     void clearDropsCachedAndPendingValues();
-    void lostRootIsNotBroughtBack_data();
-    void lostRootIsNotBroughtBack();
+    void lostRootIsWrittenOnlyOnceItIsBack_data();
+    void lostRootIsWrittenOnlyOnceItIsBack();
     void passwordIsPrivate();
     void accessorsHaveTheirDefaults();
     void accessorsStoreAndSignal();
@@ -249,40 +249,59 @@ void StoreTest::clearDropsCachedAndPendingValues()
     QCOMPARE(levels(restarted), QList<int>({0, 0, 0, 2}));
 }
 
-void StoreTest::lostRootIsNotBroughtBack_data()
+void StoreTest::lostRootIsWrittenOnlyOnceItIsBack_data()
 {
+    const QString factory = "/media/flash/nvm/factory/";
+    const QString others = "/root" + factory + "services.ini level=9";
     QTest::addColumn<bool>("movedAway");
-    QTest::newRow("deleted") << false; // Its inode may well be given to the new folder.
-    QTest::newRow("moved away") << true;
+    QTest::addColumn<bool>("back");
+    QTest::addColumn<QStringList>("left");
+    // The new folder's inode may well be that of the deleted one.
+    QTest::newRow("deleted") << false << false << lines(others);
+    QTest::newRow("moved away") << true << false
+                                << lines("/root away" + factory + "user.ini level=1", others);
+    QTest::newRow("moved away and back")
+        << true << true << lines("/root" + factory + "user.ini level=2", "/root/new.ini level=3");
 }
 
-// Another simulator may take the path then, so nothing is written there any more.
-void StoreTest::lostRootIsNotBroughtBack()
+// A folder made anew at the path may be another simulator's, so it is never written.
+void StoreTest::lostRootIsWrittenOnlyOnceItIsBack()
 {
     QFETCH(bool, movedAway);
+    QFETCH(bool, back);
+    QFETCH(QStringList, left);
     const QTemporaryDir folder;
     const QString root = folder.filePath("root");
-    const QString file = Store::DefaultFile;
+    const QString away = root + " away";
+    const QString othersFile = "/media/flash/nvm/factory/services.ini";
     const Messages warnings;
     {
         QVERIFY(QDir().mkpath(root));
         Store store(root);
         store.write("level", 1);
-        QTRY_VERIFY(QFileInfo::exists(root + file));
-        QVERIFY(movedAway ? QDir().rename(root, root + " before") : QDir(root).removeRecursively());
-        QVERIFY(QDir().mkpath(root + "/media"));
+        QTRY_VERIFY(QFileInfo::exists(root + Store::DefaultFile));
+        QVERIFY(movedAway ? QDir().rename(root, away) : QDir(root).removeRecursively());
+        store.write("level", 2); // Tried again at exit.
+        QTRY_COMPARE(warnings.all().size(), 1);
 
-        store.write("level", 2);
-        store.write("level", 2, "/other.ini");
-        store.clear("/media");
+        QFile others(root + othersFile);
+        if (back)
+            QVERIFY(QDir().rename(away, root));
+        else
+            QVERIFY(QDir().mkpath(QFileInfo(others).path()) && others.open(QIODevice::WriteOnly)
+                    && others.write("[General]\nlevel=9\n") > 0);
+        store.write("level", 3, "/new.ini");
+        QTRY_COMPARE(QFileInfo::exists(root + "/new.ini"), back);
+        store.clear(othersFile);
     }
     QDirIterator files(folder.path(), QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
-    QStringList left;
+    QStringList found;
     while (files.hasNext()) {
         const QString path = files.next();
-        left.append(path.mid(folder.path().size()) + ' ' + contentsOf(path));
+        found.append(path.mid(folder.path().size()) + ' ' + contentsOf(path).mid(10).trimmed());
     }
-    QCOMPARE(left, movedAway ? lines("/root before" + file + " [General]\nlevel=1\n") : lines());
+    found.sort();
+    QCOMPARE(found, left);
     QCOMPARE(warnings.all().size(), 1);
     QVERIFY2(warnings.all().first().contains('"' + root + '"'), qPrintable(warnings.all().first()));
 }
