@@ -6,6 +6,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QImageReader>
+#include <QSaveFile>
 #include <QtEndian>
 
 using sim::unit;
@@ -150,11 +151,16 @@ QImage ScaleImage::scaleFromImageReader(const QString &path, int width, int heig
 
 } // namespace cm
 
+// Written beside the old logo and renamed over it, so that the logo is whole, old or new. The
+// rename also leaves alone a file outside the root that the old one may be a hard link of.
 bool changeLogoTool::updateLogoWithBmp(QImage &logo)
 {
     RECORD_CALL(logo.width(), logo.height());
     unit().restartSoon();
-    const QString file = unit().path("/media/flash/bootlogo.bmp");
-    QFile::remove(file); // It may be a hard link to a file outside the root.
-    return logo.save(file);
+    QSaveFile file(unit().path("/media/flash/bootlogo.bmp"));
+    const bool written =
+        file.open(QIODevice::WriteOnly) && logo.save(&file, "BMP") && file.commit();
+    if (!written)
+        qWarning("cannot write the boot logo \"%s\"", qPrintable(file.fileName()));
+    return written;
 }

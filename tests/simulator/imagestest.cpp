@@ -1,10 +1,14 @@
 #include "platform/images.h"
 #include "tests/support/main.h"
+#include "tests/support/messages.h"
 #include "tests/support/testunit.h"
 
 #include <QBuffer>
 #include <QImageWriter>
 #include <QtEndian>
+
+#include <csignal>
+#include <sys/resource.h>
 
 namespace {
 
@@ -55,6 +59,8 @@ class ImagesTest : public QObject
 private slots:
     void onlyAWholePictureOfAKnownSizeIsRead_data();
     void onlyAWholePictureOfAKnownSizeIsRead();
+    void logoIsWrittenWholeOrNotAtAll_data();
+    void logoIsWrittenWholeOrNotAtAll();
 };
 
 void ImagesTest::onlyAWholePictureOfAKnownSizeIsRead_data()
@@ -82,6 +88,43 @@ void ImagesTest::onlyAWholePictureOfAKnownSizeIsRead()
 
     const QImage picture = cm::ScaleImage(path, 1024, 600).scaleFromImage();
     QCOMPARE(picture.size(), isPicture ? PictureSize : QSize(0, 0));
+}
+
+void ImagesTest::logoIsWrittenWholeOrNotAtAll_data()
+{
+    QTest::addColumn<rlim_t>("room");
+    QTest::addColumn<bool>("written");
+    QTest::newRow("room") << RLIM_INFINITY << true;
+    QTest::newRow("disk full") << rlim_t(500'000) << false; // Of the 1.8 MB of a logo.
+}
+
+void ImagesTest::logoIsWrittenWholeOrNotAtAll()
+{
+    QFETCH(rlim_t, room);
+    QFETCH(bool, written);
+    const TestUnit unit;
+    const QString file = unit.writeFile("/media/flash/bootlogo.bmp", "old");
+    QImage logo(1024, 600, QImage::Format_RGB32);
+    logo.fill(Qt::white);
+    const Messages warnings;
+
+    // As on a full disk, no file of this process can grow beyond the room.
+    rlimit usual{};
+    getrlimit(RLIMIT_FSIZE, &usual);
+    const rlimit limited{room, usual.rlim_max};
+    const auto usualSignal = std::signal(SIGXFSZ, SIG_IGN);
+    setrlimit(RLIMIT_FSIZE, &limited);
+    const bool answer = changeLogoTool().updateLogoWithBmp(logo);
+    setrlimit(RLIMIT_FSIZE, &usual);
+    std::signal(SIGXFSZ, usualSignal);
+
+    QBuffer bmp;
+    logo.save(&bmp, "BMP");
+    QCOMPARE(answer, written);
+    QVERIFY(contentsOf(file) == (written ? bmp.data() : "old"));
+    QCOMPARE(warnings.all(),
+             written ? lines() : lines("cannot write the boot logo \"" + file + '"'));
+    QCOMPARE(QDir(QFileInfo(file).path()).entryList(QDir::Files), lines("bootlogo.bmp"));
 }
 
 TEST_MAIN(ImagesTest)
