@@ -279,6 +279,12 @@ void GeneralTest::oemPageNeedsTheModuleAndShowsItself()
 
     screen.press("Key_oemsetting");
     QTRY_VERIFY(screen.shows("settings::OEMSettings"));
+    screen.openTab("key_display");
+    QVERIFY(!screen.shows("settings::OEMSettings"));
+
+    screen.openTab("key_general");
+    screen.press("Key_oemsetting");
+    QTRY_VERIFY(screen.shows("settings::OEMSettings"));
     screen.back();
     QCOMPARE(unit.journal().last(), "TouchEvent(15)");
 }
