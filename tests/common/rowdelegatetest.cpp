@@ -3,6 +3,7 @@
 #include "tests/support/main.h"
 
 #include <QPainter>
+#include <QPicture>
 #include <QStandardItemModel>
 #include <QTemporaryDir>
 
@@ -38,6 +39,7 @@ public:
     mutable QRect textBox;
     mutable QRect iconBox;
     mutable QColor textColor;
+    mutable QRect barBox; ///< Where the last bar went: the highlight, if the row has one.
 
 protected:
     using Delegate::drawDisplay;
@@ -55,6 +57,17 @@ protected:
         Delegate::drawDecoration(painter, option, rect, icon);
         iconBox = rect;
     }
+
+    void drawBar(QPainter *painter, const QStyleOptionViewItem &option,
+                 const QPixmap &bar) const override
+    {
+        Delegate::drawBar(painter, option, bar);
+        QPicture sketch;
+        QPainter recorder(&sketch);
+        Delegate::drawBar(&recorder, option, bar);
+        recorder.end();
+        barBox = sketch.boundingRect();
+    }
 };
 
 } // namespace
@@ -71,6 +84,11 @@ private slots:
 
 void RowDelegateTest::checkedRowIsHighlightedWithBlackText()
 {
+    const auto checkedRow = [] {
+        auto *item = new QStandardItem("Row");
+        item->setData(1, Qt::CheckStateRole);
+        return item;
+    };
     const QPoint besideText(400, 44);
     Probe probe;
 
@@ -78,10 +96,18 @@ void RowDelegateTest::checkedRowIsHighlightedWithBlackText()
     QCOMPARE(probe.textColor, Qt::white);
     QCOMPARE(probe.textBox, QRect(30, 10, 496, 63));
 
-    auto *checked = new QStandardItem("Row");
-    checked->setData(1, Qt::CheckStateRole);
-    QCOMPARE(probe.paintRow(checked).pixelColor(besideText), sim::color::Accent);
+    QCOMPARE(probe.paintRow(checkedRow()).pixelColor(besideText), sim::color::Accent);
     QCOMPARE(probe.textColor, Qt::black);
+
+    // A wallpaper row's bars keep clear of the rows above and below.
+    const QRect wallpaperBar(0, 2, 564, 85);
+    Probe<settings::WPItemDelegate> wallpaper;
+    wallpaper.paintRow(new QStandardItem("Row"));
+    QCOMPARE(wallpaper.barBox, wallpaperBar);
+    wallpaper.paintRow(new QStandardItem("Row"), QStyle::State_Selected);
+    QCOMPARE(wallpaper.barBox, wallpaperBar);
+    wallpaper.paintRow(checkedRow());
+    QCOMPARE(wallpaper.barBox, wallpaperBar);
 }
 
 void RowDelegateTest::iconIsSqueezedAndMovesTheText()
