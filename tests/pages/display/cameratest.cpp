@@ -1,8 +1,10 @@
+#include "platform/scrolling.h"
 #include "platform/settingsstore.h"
 #include "tests/support/main.h"
 #include "tests/support/touchscreen.h"
 
 #include <QElapsedTimer>
+#include <QScrollArea>
 
 namespace {
 
@@ -36,6 +38,11 @@ void CameraTest::shownRowsLeaveNoGaps()
     TestUnit unit;
     TouchScreen screen(unit);
     screen.openTab("key_camera");
+    const auto *bar =
+        qobject_cast<cm::ScrollBar *>(screen.find<QScrollArea>("scrollArea")->verticalScrollBar());
+    QVERIFY(bar && bar->parent() == screen.find("c20_060_setup_camera_root_new"));
+    QVERIFY(screen.shows("cm::ScrollBar"));
+    QCOMPARE(bar->geometry(), QRect(641, 149, 16, 277));
 
     int y = 0;
     for (const int row : {2, 4, 6, 7, 8, 9, 10}) {
@@ -44,6 +51,7 @@ void CameraTest::shownRowsLeaveNoGaps()
     }
     screen.tap("Key_next_page");
     QCOMPARE(screen.find("scrollAreaWidgetContents")->y(), 445 - y);
+    QCOMPARE(bar->value(), y - 445);
 }
 
 void CameraTest::mirrorSwitchesItsCameraOn_data()
