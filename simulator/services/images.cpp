@@ -35,6 +35,26 @@ QByteArray formatOf(const QByteArray &bytes)
     return bytes.startsWith("BM") ? "bmp" : QByteArray();
 }
 
+constexpr int PngSignatureSize = 8;
+constexpr int PngChunkHeaderSize = 8; // The length of its data, and its type.
+constexpr int PngChecksumSize = 4;
+
+// The decoder inflates each text chunk whole, to some megabytes, so a small file of many takes
+// gigabytes. A picture needs no text, and the kinds that may be compressed are left out.
+QByteArray withoutCompressedText(const QByteArray &png)
+{
+    QByteArray kept = png.left(PngSignatureSize);
+    for (qint64 at = PngSignatureSize; at + PngChunkHeaderSize <= png.size();) {
+        const qint64 end = at + PngChunkHeaderSize + qFromBigEndian<quint32>(png.constData() + at)
+                           + PngChecksumSize;
+        const QByteArray type = png.mid(int(at) + 4, 4); // After the length.
+        if (type != "zTXt" && type != "iTXt")
+            kept += png.mid(int(at), int(qMin(end, qint64(png.size())) - at));
+        at = end;
+    }
+    return kept;
+}
+
 bool isRestartMarker(uchar marker) { return marker >= 0xd0 && marker <= 0xd7; }
 
 // A scan's entropy-coded data runs on to the first marker that is not a stuffed byte or a restart.
@@ -116,6 +136,8 @@ QImage readPicture(const QString &path)
     const QByteArray format = formatOf(bytes.data());
     if (format.isEmpty())
         return {};
+    if (format == "png")
+        bytes.setData(withoutCompressedText(bytes.data()));
 
     QImageReader reader(&bytes, format);
     reader.setAutoDetectImageFormat(false);

@@ -50,6 +50,20 @@ QByteArray iconHolding(const QByteArray &png)
     return oneImage + entry + littleEndian(png.size()) + littleEndian(22) + png;
 }
 
+// The text chunk again and again: a decoder inflates each one whole.
+QByteArray pngWithText(const QString &text, const char *chunkType, int copies = 1)
+{
+    QImage picture(PictureSize, QImage::Format_RGB32);
+    picture.fill(Qt::red);
+    picture.setText("Comment", text);
+    QBuffer bytes;
+    picture.save(&bytes, "PNG");
+    const QByteArray png = bytes.data();
+    const int start = png.indexOf(chunkType) - 4;                                  // At its length.
+    const int end = start + 12 + qFromBigEndian<quint32>(png.constData() + start); // And the frame.
+    return png.left(end) + png.mid(start, end - start).repeated(copies - 1) + png.mid(end);
+}
+
 } // namespace
 
 class ImagesTest : public QObject
@@ -73,6 +87,13 @@ void ImagesTest::onlyAWholePictureOfAKnownSizeIsRead_data()
     QTest::newRow("JPEG of 100 scans") << jpegOfScans(100) << true;
     QTest::newRow("PNG") << encoded("PNG") << true;
     QTest::newRow("BMP") << bmp << true;
+    QTest::newRow("PNG with text") << pngWithText("words", "tEXt") << true;
+    // Each just below the 8 MB that the decoder inflates of one text: gigabytes in all.
+    const int most = 7'900'000;
+    QTest::newRow("PNG with compressed text")
+        << pngWithText(QString(most, 'a'), "zTXt", 100) << true;
+    QTest::newRow("PNG with compressed international text")
+        << pngWithText(QString(most / 2, QChar(0x434)), "iTXt", 100) << true; // Of two bytes each.
 
     QTest::newRow("JPEG of 101 scans") << jpegOfScans(101) << false;
     QTest::newRow("BMP cut short") << bmp.left(bmp.size() / 2) << false;
@@ -86,8 +107,14 @@ void ImagesTest::onlyAWholePictureOfAKnownSizeIsRead()
     const TestUnit unit;
     const QString path = unit.writeFile("/picture.jpg", file); // The suffix says nothing.
 
+    rusage before{};
+    getrusage(RUSAGE_SELF, &before);
     const QImage picture = cm::ScaleImage(path, 1024, 600).scaleFromImage();
+    rusage after{};
+    getrusage(RUSAGE_SELF, &after);
     QCOMPARE(picture.size(), isPicture ? PictureSize : QSize(0, 0));
+    const long grownMb = (after.ru_maxrss - before.ru_maxrss) / 1024;
+    QVERIFY2(grownMb < 200, qPrintable(QString("%1 MB").arg(grownMb)));
 }
 
 void ImagesTest::logoIsWrittenWholeOrNotAtAll_data()
