@@ -7,9 +7,15 @@
 #include <QTimer>
 
 #include <cerrno>
+#include <cstring>
 #include <unistd.h>
 
 namespace sim {
+namespace {
+
+constexpr int LongestLine = 1024 * 1024;
+
+} // namespace
 
 Console::Console(Host &host)
     : m_host(host)
@@ -23,7 +29,7 @@ void Console::readInput()
     char chunk[4096];
     const ssize_t size = ::read(STDIN_FILENO, chunk, sizeof chunk);
     if (size > 0) {
-        m_unread.append(chunk, int(size));
+        take(chunk, int(size));
     } else if (size == 0 || (errno != EINTR && errno != EAGAIN)) {
         m_inputEnded = true;
         if (!m_unread.isEmpty())
@@ -32,9 +38,30 @@ void Console::readInput()
     runNextLine();
 }
 
+// A line that is too long is never held whole: input that never ends would not fit.
+void Console::take(const char *bytes, int size)
+{
+    if (m_dropping) {
+        const auto *end = static_cast<const char *>(std::memchr(bytes, '\n', size));
+        m_dropping = !end;
+        if (m_dropping)
+            return;
+        size -= int(end + 1 - bytes);
+        bytes = end + 1;
+    }
+    m_unread.append(bytes, size);
+}
+
 void Console::runNextLine()
 {
     const int end = m_unread.indexOf('\n', m_searched);
+    if (end > LongestLine || (end < 0 && m_unread.size() > LongestLine)) {
+        m_dropping = end < 0;
+        m_unread.remove(0, end < 0 ? m_unread.size() : end + 1);
+        m_searched = 0;
+        answer({"error: expected a line of at most 1 MB"});
+        return;
+    }
     m_searched = end < 0 ? m_unread.size() : 0;
     m_input.setEnabled(end < 0 && !m_inputEnded);
     if (end < 0)

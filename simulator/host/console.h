@@ -16,13 +16,15 @@ public:
 
 private:
     void readInput();
+    void take(const char *bytes, int size);
     void runNextLine();
     void answer(const Outcome &outcome);
 
     Host &m_host;
     QSocketNotifier m_input; // Enabled only while there is no line to carry out.
     QByteArray m_unread;
-    int m_searched = 0; // The start of m_unread that holds no line end.
+    int m_searched = 0;      // The start of m_unread that holds no line end.
+    bool m_dropping = false; // The rest of a line that is too long, up to its end, is dropped.
     bool m_inputEnded = false;
 };
 

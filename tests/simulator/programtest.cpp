@@ -42,6 +42,12 @@ public:
     }
 };
 
+int peakMemoryMb(const QProcess &process)
+{
+    const QString status = contentsOf(QString("/proc/%1/status").arg(process.processId()));
+    return QRegularExpression(R"(VmHWM:\s*(\d+))").match(status).captured(1).toInt() / 1024;
+}
+
 QStringList afterFirstAnswer(const QStringList &output)
 {
     return output.mid(output.indexOf("ok") + 1);
@@ -56,7 +62,7 @@ class ProgramTest : public QObject
 private slots:
     void linesAreAnsweredAfterWhatTheyCause();
     void badLinesChangeNothing();
-    void longLineIsAnsweredSoon();
+    void longLineIsAnsweredAndDroppedAsItComes();
     void failedShotLeavesTheFileAsItWas();
     void settingsOutlastTheProgram();
     void rootIsHeldUntilItsSimulatorDies();
@@ -116,19 +122,28 @@ void ProgramTest::badLinesChangeNothing()
     QCOMPARE(output.size(), bad.size() + 1);
 }
 
-void ProgramTest::longLineIsAnsweredSoon()
+// Input that never ends costs no more than a line.
+void ProgramTest::longLineIsAnsweredAndDroppedAsItComes()
 {
     const QTemporaryDir root;
     Simulator simulator({"--root", root.path()});
     simulator.write("wait 0\n");
     QTRY_VERIFY_WITH_TIMEOUT(simulator.peek(4096).endsWith("ok\n"), PatienceMs);
+    const int usualMb = peakMemoryMb(simulator);
 
     // The line comes in thousands of reads, and each must cost only what it brings.
     QElapsedTimer clock;
     clock.start();
-    const QStringList output = simulator.run({QString(16'000'000, 'x'), "quit"});
+    simulator.write(QByteArray(32'000'000, 'x'));
+    while (simulator.bytesToWrite() > 0)
+        QVERIFY(simulator.waitForBytesWritten(PatienceMs));
+    QTRY_VERIFY_WITH_TIMEOUT(simulator.peek(4096).contains("error: "), PatienceMs);
+    const int grownMb = peakMemoryMb(simulator) - usualMb;
+
+    const QStringList output = afterFirstAnswer(simulator.run({"x", "wait 0", "quit"}));
     QVERIFY2(clock.elapsed() < 5000, qPrintable(QString("%1 ms").arg(clock.elapsed())));
-    QCOMPARE(output.filter("error: ").size(), 1);
+    QVERIFY2(grownMb < 16, qPrintable(QString("%1 MB").arg(grownMb)));
+    QCOMPARE(output, lines("error: expected a line of at most 1 MB", "ok", "ok"));
 }
 
 void ProgramTest::failedShotLeavesTheFileAsItWas()
