@@ -65,8 +65,14 @@ Scanner::Scanner(const QString &device)
 
 Scanner::~Scanner() { ::close(m_descriptor); }
 
+// The room is known before the events are made, so that a long text costs no more than a short one.
 bool Scanner::type(const QString &text) const
 {
+    int unread = 0;
+    ::ioctl(m_descriptor, FIONREAD, &unread);
+    const std::size_t room =
+        (MaximumUnreadBytes - qMin<std::size_t>(unread, MaximumUnreadBytes)) / sizeof(input_event);
+
     std::vector<input_event> events;
     for (const QChar character : text + '\n') {
         const int code = keyCode(character);
@@ -77,13 +83,11 @@ bool Scanner::type(const QString &text) const
         events.insert(events.end(), {keyEvent(code, true), keyEvent(code, false)});
         if (character.isUpper())
             events.push_back(keyEvent(KEY_LEFTSHIFT, false));
+        if (events.size() > room)
+            return false;
     }
-
-    int unread = 0;
-    ::ioctl(m_descriptor, FIONREAD, &unread);
     const std::size_t size = events.size() * sizeof(input_event);
-    return unread + size <= MaximumUnreadBytes
-           && ::write(m_descriptor, events.data(), size) == ssize_t(size);
+    return ::write(m_descriptor, events.data(), size) == ssize_t(size);
 }
 
 } // namespace sim

@@ -4,6 +4,7 @@
 #include "tests/support/touchscreen.h"
 
 #include <QDir>
+#include <QElapsedTimer>
 
 #include <linux/input.h>
 
@@ -55,6 +56,7 @@ private slots:
     void otherCodesAreOnlyShown_data();
     void otherCodesAreOnlyShown();
     void endlessNoiseDoesNotHoldThePage();
+    void scanThatTheDeviceCannotHoldIsRefusedAtOnce();
     void failedReadClosesTheDevice_data();
     void failedReadClosesTheDevice();
     void deviceIsOpenOnlyWhileThePageIsShown();
@@ -132,6 +134,22 @@ void ScannerTest::endlessNoiseDoesNotHoldThePage()
 
     QVERIFY(QMetaObject::invokeMethod(page, "onTimer"));
     QCOMPARE(result(screen), "");
+}
+
+// A writer to the FIFO must not wait, so what the page has not read yet counts as well.
+void ScannerTest::scanThatTheDeviceCannotHoldIsRefusedAtOnce()
+{
+    TestUnit unit;
+    QElapsedTimer clock;
+    clock.start();
+    QVERIFY(!unit.scan(QString(10'000'000, 'a')));
+    QVERIFY2(clock.elapsed() < 500, qPrintable(QString("%1 ms").arg(clock.elapsed())));
+
+    // Each key, the line end's too, is pressed and let go, into 48 KiB.
+    const int most = 48 * 1024 / (2 * sizeof(input_event)) - 1;
+    QVERIFY(!unit.scan(QString(most + 1, 'a')));
+    QVERIFY(unit.scan(QString(most, 'a')));
+    QVERIFY(!unit.scan("a"));
 }
 
 void ScannerTest::failedReadClosesTheDevice_data()
