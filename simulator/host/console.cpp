@@ -3,7 +3,7 @@
 #include "simulator/host/commands.h"
 #include "simulator/unit/journal.h"
 
-#include <QCoreApplication>
+#include <QGuiApplication>
 #include <QTimer>
 
 #include <cerrno>
@@ -14,6 +14,12 @@ namespace sim {
 namespace {
 
 constexpr int LongestLine = 1024 * 1024;
+
+// Then there is nothing to close but the input.
+bool hasNoWindow()
+{
+    return QStringList{"offscreen", "minimal"}.contains(QGuiApplication::platformName());
+}
 
 } // namespace
 
@@ -64,6 +70,8 @@ void Console::runNextLine()
     }
     m_searched = end < 0 ? m_unread.size() : 0;
     m_input.setEnabled(end < 0 && !m_inputEnded);
+    if (end < 0 && m_inputEnded && hasNoWindow())
+        QCoreApplication::quit();
     if (end < 0)
         return;
 

@@ -8,7 +8,8 @@ namespace sim {
 class Host;
 struct Outcome;
 
-/// Reads lines from standard input, carries them out one after the other and answers each.
+/// Reads lines from standard input, carries them out one after the other and answers each. Without
+/// a window, the end of the input ends the program as `quit` does.
 class Console : public QObject
 {
 public:

@@ -68,7 +68,8 @@ private slots:
     void rootIsHeldUntilItsSimulatorDies();
     void signalEndsItAsQuitDoes_data();
     void signalEndsItAsQuitDoes();
-    void endOfInputDoesNotEndTheProgram();
+    void endOfInputEndsItOnlyWithoutAWindow_data();
+    void endOfInputEndsItOnlyWithoutAWindow();
     void readerThatLeavesStopsOnlyTheEcho();
     void folderThatCannotBeListedIsRefused();
     void badStartGivesOneLine_data();
@@ -220,15 +221,34 @@ void ProgramTest::signalEndsItAsQuitDoes()
     QCOMPARE(simulator.exitCode(), 0);
 }
 
-void ProgramTest::endOfInputDoesNotEndTheProgram()
+void ProgramTest::endOfInputEndsItOnlyWithoutAWindow_data()
 {
+    QTest::addColumn<QString>("platform");
+    QTest::addColumn<bool>("ends");
+    QTest::newRow("offscreen") << "offscreen" << true;
+    QTest::newRow("minimal") << "minimal" << true;
+    QTest::newRow("window") << "vnc:size=1024x600:port=0" << false; // Seen from afar.
+}
+
+// There the window is closed.
+void ProgramTest::endOfInputEndsItOnlyWithoutAWindow()
+{
+    QFETCH(QString, platform);
+    QFETCH(bool, ends);
     const QTemporaryDir root;
-    Simulator simulator({"--root", root.path()});
-    simulator.write("wait 0");
+    Simulator simulator({"--root", root.path()}, platform);
+    simulator.write("press key_bluetooth\npress Key_auto_answer");
     simulator.closeWriteChannel();
 
-    QTRY_VERIFY_WITH_TIMEOUT(simulator.peek(4096).endsWith("ok\n"), PatienceMs);
-    QVERIFY(!simulator.waitForFinished(500));
+    QTRY_VERIFY_WITH_TIMEOUT(simulator.peek(1 << 16).count("\nok\n") == 2, PatienceMs);
+    if (!ends)
+        QTest::qWait(500);
+    QTRY_COMPARE_WITH_TIMEOUT(simulator.state() == QProcess::NotRunning, ends, PatienceMs);
+    if (ends) {
+        QCOMPARE(simulator.exitCode(), 0);
+        QVERIFY(contentsOf(root.filePath("media/flash/nvm/factory/services.ini"))
+                    .contains("bluetoothAutoAnswer=true"));
+    }
     simulator.kill();
     simulator.waitForFinished();
 }
