@@ -19,6 +19,7 @@ struct Call {
     QString text; // All that follows the command's name.
     QStringList words = text.split(' ', Qt::SkipEmptyParts);
     Outcome outcome{"ok"};
+    QString expected = {}; // What a bad line lacked, beyond the usage.
 };
 
 std::optional<int> toInt(const QString &word)
@@ -115,6 +116,7 @@ bool autotest(Call &call)
 
 bool station(Call &call)
 {
+    call.expected = "REQUEST is one of " + Unit::stationRequests().join(", ");
     QList<int> arguments;
     for (const QString &word : call.words.mid(1)) {
         const auto number = toInt(word);
@@ -204,7 +206,8 @@ Outcome runCommand(Host &host, const QString &line)
         Call call{host, line.trimmed().mid(name.size()).trimmed()};
         if (command.run(call))
             return call.outcome;
-        return {QString("error: expected %1 (%2)").arg(command.usage, command.meaning)};
+        const QString expected = call.expected.isEmpty() ? QString() : "; " + call.expected;
+        return {QString("error: expected %1 (%2)%3").arg(command.usage, command.meaning, expected)};
     }
     return {"error: expected one of the commands that \"help\" lists"};
 }

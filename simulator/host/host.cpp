@@ -20,8 +20,11 @@ AppPlugin *loadPlugin(const QString &file)
 
     // The metadata are read without running any of the file's code.
     QPluginLoader loader(QFileInfo(file).absoluteFilePath());
-    if (loader.metaData().value("IID") != SettingsPlugin_iid)
-        throw Error(QString("\"%1\" is not a settings plug-in").arg(file));
+    const QString interface = loader.metaData().value("IID").toString();
+    if (interface != SettingsPlugin_iid)
+        throw Error(
+            QString("\"%1\" is not a settings plug-in: %2")
+                .arg(file, interface.isEmpty() ? loader.errorString() : "it offers " + interface));
 
     auto *plugin = qobject_cast<AppPlugin *>(loader.instance());
     if (!plugin || !plugin->windowInterfaceID().contains(SettingsWindowId))

@@ -118,6 +118,17 @@ bool Unit::sendStationRequest(const QByteArray &name, const QList<int> &argument
                                                                               : Q_ARG(int, number));
 }
 
+QStringList Unit::stationRequests()
+{
+    const QMetaObject &handler = mcu::AutoTestHandler::staticMetaObject;
+    QStringList requests;
+    for (int index = handler.methodOffset(); index < handler.methodCount(); ++index) {
+        const QMetaMethod request = handler.method(index);
+        requests.append(request.name() + (request.parameterCount() > 0 ? " N" : ""));
+    }
+    return requests;
+}
+
 void Unit::setRestricted(bool restricted)
 {
     state.restricted = restricted;

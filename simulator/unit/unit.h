@@ -18,10 +18,10 @@ namespace sim {
 
 enum class Phone { None, CarPlay, CarPlayWifi, AndroidAuto, AndroidAutoWifi };
 
-/// What the services hold while the unit runs. What outlasts a run is in Unit::kept().
 /// A receiver tracks weaker satellites too, but leaves them out of its fix.
 constexpr int WeakestSatelliteInUse = 25;
 
+/// What the services hold while the unit runs. What outlasts a run is in Unit::kept().
 struct State {
     // What the vehicle and the factory supply, through the inputs of Unit.
     bool headlight = false;
@@ -86,6 +86,8 @@ public:
     void setAutotestStatus(int status);
     /// False if the station has no such request, or none with these arguments.
     bool sendStationRequest(const QByteArray &name, const QList<int> &arguments = {});
+    /// The station's requests by name, with " N" where one takes a number.
+    static QStringList stationRequests();
     bool scan(const QString &text) { return m_scanner.type(text); }
     void setRestricted(bool restricted);
 

@@ -74,6 +74,9 @@ private slots:
     void folderThatCannotBeListedIsRefused();
     void badStartGivesOneLine_data();
     void badStartGivesOneLine();
+
+private:
+    const QTemporaryDir m_files; // Those that the tests make, for as long as they run.
 };
 
 void ProgramTest::linesAreAnsweredAfterWhatTheyCause()
@@ -121,6 +124,9 @@ void ProgramTest::badLinesChangeNothing()
 
     QCOMPARE(output.filter(QRegularExpression("^error: expected ")).size(), bad.size());
     QCOMPARE(output.size(), bad.size() + 1);
+    const QString requests = "REQUEST is one of set_led_color N, get_brightness, set_wifi_offon,";
+    QCOMPARE(output.filter(requests).size(), 3);
+    QVERIFY(output.filter(requests).first().endsWith(", gps_navi_size, gps_navi_inout N"));
 }
 
 // Input that never ends costs no more than a line.
@@ -302,6 +308,11 @@ void ProgramTest::folderThatCannotBeListedIsRefused()
 
 void ProgramTest::badStartGivesOneLine_data()
 {
+    QByteArray plugin = contentsOf(PLUGIN_FILE);
+    plugin[4] = char(3 - plugin[4]); // Its class: 32 bits, or 64.
+    QFile foreign(m_files.filePath("for another processor.so"));
+    QVERIFY(foreign.open(QIODevice::WriteOnly) && foreign.write(plugin) == plugin.size());
+
     QTest::addColumn<QStringList>("arguments");
     QTest::addColumn<QString>("platform");
     QTest::addColumn<QString>("complaint");
@@ -312,6 +323,7 @@ void ProgramTest::badStartGivesOneLine_data()
     };
     row("no plug-in file", {"--plugin", "/no/such/file"});
     row("not a settings plug-in", {"--plugin", FOREIGN_LIBRARY_FILE});
+    row("wrong cpu architecture", {"--plugin", m_files.filePath("for another processor.so")});
     row("cannot create the root folder", {"--root", "/dev/null/root"});
     row("cannot open a display", {}, "xcb");
 }
