@@ -53,8 +53,7 @@ int signalPipe()
     action.sa_flags = SA_RESTART;
     for (const int signal : {SIGINT, SIGTERM, SIGHUP})
         ::sigaction(signal, &action, nullptr);
-    // Once the reader of standard output has gone, the echo fails and the program runs on. The
-    // stand-in commands inherit this, and their echo fails too.
+    // Once the reader of standard output has gone, the echo fails and the program runs on.
     std::signal(SIGPIPE, SIG_IGN);
     return quitPipe[0];
 }

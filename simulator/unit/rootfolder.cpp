@@ -21,8 +21,8 @@ line="\$ ${0##*/}"
 for word; do line="$line ${word#"$HEADUNIT_ROOT"}"; done
 printf '%s\n' "$line" >>"$HEADUNIT_ROOT/journal.log"
 )";
-// Its reader may have gone, and the shell would say so.
-constexpr char EchoScript[] = "printf '%s\\n' \"$line\" 2>/dev/null\n";
+// Standard output's reader may have gone; the echo then fails in silence and the command goes on.
+constexpr char EchoScript[] = "trap '' PIPE\nprintf '%s\\n' \"$line\" 2>/dev/null\n";
 constexpr char RemoveScript[] = "exec /bin/rm \"$@\" 2>/dev/null\n";
 
 // Nothing can lie below /dev/null, so no command is found and no file is reached.

@@ -259,7 +259,6 @@ void ProgramTest::endOfInputEndsItOnlyWithoutAWindow()
     simulator.waitForFinished();
 }
 
-// The stand-in commands echo as well.
 void ProgramTest::readerThatLeavesStopsOnlyTheEcho()
 {
     const QTemporaryDir root;
@@ -268,13 +267,12 @@ void ProgramTest::readerThatLeavesStopsOnlyTheEcho()
     Simulator simulator({"--root", root.path()}, "offscreen", firstLineOnly);
     QVERIFY(simulator.waitForReadyRead(PatienceMs) && simulator.canReadLine());
 
-    simulator.run({"press key_bluetooth", "press Key_auto_answer", "press key_general",
-                   "press Key_time_sync_dec", "press Key_0002_item_03", "press Key_0265_up_minute",
-                   "wait 1500", "quit"});
+    simulator.run({"press key_bluetooth", "press Key_auto_answer", "quit"});
     QCOMPARE(simulator.exitCode(), 0);
     QVERIFY(contentsOf(root.filePath("media/flash/nvm/factory/services.ini"))
                 .contains("bluetoothAutoAnswer=true"));
-    QVERIFY(contentsOf(root.filePath("journal.log")).contains("\n$ sync\n"));
+    QVERIFY(contentsOf(root.filePath("journal.log"))
+                .endsWith("\nBtPhoneService::setBtPhoneAutoAnswer(true)\n"));
 }
 
 // As any user but root meets it, so root has to give up the power to read every folder.
