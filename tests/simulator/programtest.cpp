@@ -233,10 +233,10 @@ void ProgramTest::endOfInputEndsItOnlyWithoutAWindow_data()
     QTest::addColumn<bool>("ends");
     QTest::newRow("offscreen") << "offscreen" << true;
     QTest::newRow("minimal") << "minimal" << true;
-    QTest::newRow("window") << "vnc:size=1024x600:port=0" << false; // Seen from afar.
+    QTest::newRow("window") << "vnc:size=1024x600:port=0" << false; // For a VNC viewer.
 }
 
-// There the window is closed.
+// Without a window, nothing but the input can end the program; a window is closed by its user.
 void ProgramTest::endOfInputEndsItOnlyWithoutAWindow()
 {
     QFETCH(QString, platform);
@@ -262,6 +262,7 @@ void ProgramTest::endOfInputEndsItOnlyWithoutAWindow()
 void ProgramTest::readerThatLeavesStopsOnlyTheEcho()
 {
     const QTemporaryDir root;
+    // As `| head -n 1` does; pipefail gives the simulator's own status.
     const QStringList firstLineOnly{"/bin/bash", "-c",
                                     R"(set -o pipefail; "$@" | /usr/bin/head -n 1)", "-"};
     Simulator simulator({"--root", root.path()}, "offscreen", firstLineOnly);
