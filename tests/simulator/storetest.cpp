@@ -298,7 +298,8 @@ void StoreTest::lostRootIsWrittenOnlyOnceItIsBack()
     QStringList found;
     while (files.hasNext()) {
         const QString path = files.next();
-        found.append(path.mid(folder.path().size()) + ' ' + contentsOf(path).mid(10).trimmed());
+        const QByteArray keys = contentsOf(path).mid(QByteArray("[General]\n").size()).trimmed();
+        found.append(path.mid(folder.path().size()) + ' ' + keys);
     }
     found.sort();
     QCOMPARE(found, left);
