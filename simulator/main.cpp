@@ -34,6 +34,16 @@ void exitWithoutDisplay(QtMsgType type, const QMessageLogContext &, const QStrin
     std::_Exit(EXIT_FAILURE);
 }
 
+// Qt's event loop would take a free descriptor 0, 1 or 2 for its own, and the console would read it
+// as the input, or the echo write to it. A closed input has ended; a closed output has no reader.
+void fillClosedStandardDescriptors()
+{
+    for (int descriptor = STDIN_FILENO; descriptor <= STDERR_FILENO; ++descriptor) {
+        if (::fcntl(descriptor, F_GETFD) < 0)
+            ::open("/dev/null", O_RDWR); // Takes the lowest free descriptor, which is this one.
+    }
+}
+
 int quitPipe[2];
 
 // A signal handler may do next to nothing safely, so this one only wakes the event loop.
@@ -108,6 +118,7 @@ int run(const Options &options, char **argv)
 
 int main(int argc, char **argv)
 {
+    fillClosedStandardDescriptors();
     try {
         return run(parseOptions(argc, argv), argv);
     } catch (const sim::Error &error) {

@@ -71,6 +71,8 @@ private slots:
     void endOfInputEndsItOnlyWithoutAWindow_data();
     void endOfInputEndsItOnlyWithoutAWindow();
     void readerThatLeavesStopsOnlyTheEcho();
+    void closedDescriptorIsTakenForNull_data();
+    void closedDescriptorIsTakenForNull();
     void folderThatCannotBeListedIsRefused();
     void badStartGivesOneLine_data();
     void badStartGivesOneLine();
@@ -274,6 +276,32 @@ void ProgramTest::readerThatLeavesStopsOnlyTheEcho()
                 .contains("bluetoothAutoAnswer=true"));
     QVERIFY(contentsOf(root.filePath("journal.log"))
                 .endsWith("\nBtPhoneService::setBtPhoneAutoAnswer(true)\n"));
+}
+
+void ProgramTest::closedDescriptorIsTakenForNull_data()
+{
+    QTest::addColumn<int>("descriptor");
+    QTest::newRow("input") << 0;
+    QTest::newRow("output") << 1;
+    QTest::newRow("errors") << 2;
+}
+
+// Else the event loop's own descriptor would take its place, and be read or written as that.
+void ProgramTest::closedDescriptorIsTakenForNull()
+{
+    QFETCH(int, descriptor);
+    const QTemporaryDir root;
+    const QStringList closing{"/bin/sh", "-c", QString(R"(exec "$@" %1>&-)").arg(descriptor), "-"};
+    Simulator simulator({"--root", root.path()}, "offscreen", closing);
+    QVERIFY(simulator.waitForStarted(PatienceMs));
+    const QString link = QString("/proc/%1/fd/%2").arg(simulator.processId()).arg(descriptor);
+    QTRY_COMPARE_WITH_TIMEOUT(QFileInfo(link).symLinkTarget(), "/dev/null", PatienceMs);
+
+    // A closed input is one that has ended.
+    simulator.run(descriptor == 0 ? lines() : lines("press key_bluetooth", "quit"));
+    QCOMPARE(simulator.state(), QProcess::NotRunning);
+    QCOMPARE(simulator.exitCode(), 0);
+    QVERIFY(contentsOf(root.filePath("journal.log")).contains("Power_Off_Delay := 0\n"));
 }
 
 // As any user but root meets it, so root has to give up the power to read every folder.
