@@ -53,6 +53,15 @@ void askToQuit(int)
     [[maybe_unused]] const ssize_t written = ::write(quitPipe[1], &byte, 1);
 }
 
+// Each signal is taken once: a second one also ends the wait for the unit's answers.
+void quitOnSignal()
+{
+    char bytes[16];
+    while (::read(quitPipe[0], bytes, sizeof bytes) > 0) {
+    }
+    QCoreApplication::quit();
+}
+
 /// What becomes readable once SIGINT, SIGTERM or SIGHUP has come.
 int signalPipe()
 {
@@ -103,15 +112,20 @@ int run(const Options &options, char **argv)
 
     // Ends as `quit` does, so that the settings still on their way reach the disk.
     const QSocketNotifier signalled(signalPipe(), QSocketNotifier::Read);
-    QObject::connect(&signalled, &QSocketNotifier::activated, &QCoreApplication::quit);
+    QObject::connect(&signalled, &QSocketNotifier::activated, quitOnSignal);
 
     sim::Unit unit(options.root, sim::Unit::Echo::On);
     sim::Host host(options.plugin);
     host.showApplication();
     host.screen().show();
 
-    const sim::Console console(host);
-    return QApplication::exec();
+    int status = 0;
+    {
+        const sim::Console console(host); // Reads no more lines once the program is ending.
+        status = QApplication::exec();
+    }
+    unit.awaitAnswers(); // A switch that a tap asked for, say, is carried out and saved.
+    return status;
 }
 
 } // namespace

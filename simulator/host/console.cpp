@@ -1,7 +1,6 @@
 #include "simulator/host/console.h"
 
-#include "simulator/host/commands.h"
-#include "simulator/unit/journal.h"
+#include "simulator/unit/unit.h"
 
 #include <QGuiApplication>
 #include <QTimer>
@@ -9,6 +8,7 @@
 #include <cerrno>
 #include <cstring>
 #include <unistd.h>
+#include <utility>
 
 namespace sim {
 namespace {
@@ -28,6 +28,11 @@ Console::Console(Host &host)
     , m_input(STDIN_FILENO, QSocketNotifier::Read)
 {
     connect(&m_input, &QSocketNotifier::activated, this, &Console::readInput);
+    // A line's answer follows the services' answers to it, and the events that those post.
+    connect(&unit(), &Unit::answered, this, [this] {
+        if (const auto outcome = std::exchange(m_awaiting, std::nullopt))
+            QTimer::singleShot(0, Qt::PreciseTimer, this, [this, outcome] { answer(*outcome); });
+    });
 }
 
 void Console::readInput()
@@ -86,6 +91,10 @@ void Console::runNextLine()
 
 void Console::answer(const Outcome &outcome)
 {
+    if (unit().isAnswering()) {
+        m_awaiting = outcome;
+        return;
+    }
     printLine(outcome.answer);
     if (outcome.quit)
         QCoreApplication::quit();

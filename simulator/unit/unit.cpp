@@ -6,6 +6,7 @@
 #include "platform/station.h"
 #include "simulator/texts/translations.h"
 
+#include <QEventLoop>
 #include <QMetaMethod>
 
 namespace sim {
@@ -133,6 +134,14 @@ void Unit::setRestricted(bool restricted)
 {
     state.restricted = restricted;
     emit cm::TransferFunction::instance()->getTS()->operationRestChanged(restricted);
+}
+
+void Unit::awaitAnswers()
+{
+    QEventLoop waiting;
+    connect(this, &Unit::answered, &waiting, &QEventLoop::quit);
+    if (isAnswering())
+        waiting.exec();
 }
 
 void Unit::restartSoon() { m_restartTimer.start(RestartDelayMs); }

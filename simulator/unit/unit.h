@@ -103,8 +103,16 @@ public:
     template <typename Answer>
     void answerLater(Answer answer)
     {
-        QTimer::singleShot(AnswerDelayMs, Qt::PreciseTimer, this, answer);
+        ++m_answersDue;
+        QTimer::singleShot(AnswerDelayMs, Qt::PreciseTimer, this, [this, answer] {
+            answer();
+            if (--m_answersDue == 0)
+                emit answered();
+        });
     }
+    bool isAnswering() const { return m_answersDue > 0; }
+    /// Lets the events pass until no answer is due, so that what the unit has begun is finished.
+    void awaitAnswers();
     void restartSoon();
     /// Takes up the stored language, as the unit does when it starts.
     void loadLanguage();
@@ -112,6 +120,7 @@ public:
     State state;
 
 signals:
+    void answered(); ///< The last answer that was due has come.
     void restarting();
     void clockChanged();
     void languageChanged();
@@ -121,6 +130,7 @@ private:
     static constexpr const char *KeptFile = "/media/flash/nvm/factory/services.ini";
     static constexpr int AnswerDelayMs = 300;
 
+    int m_answersDue = 0;
     RootFolder m_root;
     Journal m_journal;
     Store m_store;

@@ -66,6 +66,8 @@ private slots:
     void failedShotLeavesTheFileAsItWas();
     void settingsOutlastTheProgram();
     void rootIsHeldUntilItsSimulatorDies();
+    void lateAnswersAreWaitedFor_data();
+    void lateAnswersAreWaitedFor();
     void signalEndsItAsQuitDoes_data();
     void signalEndsItAsQuitDoes();
     void endOfInputEndsItOnlyWithoutAWindow_data();
@@ -201,6 +203,39 @@ void ProgramTest::rootIsHeldUntilItsSimulatorDies()
     first.kill();
     first.waitForFinished();
     QVERIFY(Simulator(arguments).run({"quit"}).contains("ok"));
+}
+
+void ProgramTest::lateAnswersAreWaitedFor_data()
+{
+    QTest::addColumn<QString>("end");
+    QTest::newRow("end of the input") << "";
+    QTest::newRow("quit") << "quit";
+    QTest::newRow("SIGTERM") << "SIGTERM";
+}
+
+// Wi-Fi is switched a little after the call. A second tap before that would switch it off again.
+void ProgramTest::lateAnswersAreWaitedFor()
+{
+    QFETCH(QString, end);
+    const QTemporaryDir root;
+    const QString services = root.filePath("media/flash/nvm/factory/services.ini");
+    Simulator simulator({"--root", root.path()});
+    const QString toggle = "press Key_item_01_toggle";
+    if (end == "SIGTERM") {
+        simulator.write(lines("press key_wifi", toggle, "").join('\n').toUtf8());
+        QTRY_VERIFY_WITH_TIMEOUT(simulator.peek(1 << 16).contains("WifiControl::disable()\n"),
+                                 PatienceMs);
+        ::kill(pid_t(simulator.processId()), SIGTERM);
+        simulator.run();
+        QVERIFY(contentsOf(services).contains("wifiOn=false"));
+    } else {
+        const QStringList output =
+            afterFirstAnswer(simulator.run(lines("press key_wifi", toggle, toggle, end)));
+        QCOMPARE(output.mid(0, 6), lines(KeyClick, "WifiControl::disable()", "ok", KeyClick,
+                                         "WifiControl::enable(false)", "ok"));
+        QVERIFY(contentsOf(services).contains("wifiOn=true"));
+    }
+    QCOMPARE(simulator.exitCode(), 0);
 }
 
 void ProgramTest::signalEndsItAsQuitDoes_data()
