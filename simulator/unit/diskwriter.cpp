@@ -17,6 +17,8 @@ namespace {
 
 /// Lets a touch paint its frame first, and gathers its several writes into one.
 constexpr std::chrono::milliseconds WriteDelay(10);
+/// How soon a failed order is tried again: the disk may have room by then, or the root be back.
+constexpr std::chrono::seconds RetryDelay(1);
 
 bool writeAndSync(const QByteArray &file, const QByteArray &contents, mode_t mode)
 {
@@ -44,8 +46,11 @@ bool replaceFile(const QString &file, const QByteArray &contents, mode_t mode)
     const QString folder = QFileInfo(file).path();
     const QByteArray target = QFile::encodeName(file);
     const QByteArray draft = target + ".new";
-    return QDir().mkpath(folder) && writeAndSync(draft, contents, mode)
-           && std::rename(draft, target) == 0 && syncFolder(folder);
+    const bool replaced = QDir().mkpath(folder) && writeAndSync(draft, contents, mode)
+                          && std::rename(draft, target) == 0;
+    if (!replaced)
+        ::unlink(draft); // A full disk may have taken only part of it.
+    return replaced && syncFolder(folder);
 }
 
 bool removeFile(const QString &file)
@@ -88,36 +93,43 @@ void DiskWriter::place(const QString &file, const Order &order)
     m_changed.notify_one();
 }
 
-QMap<QString, DiskWriter::Order> DiskWriter::waitForOrders()
+// Once some have failed, waits no longer than it takes to try them again.
+QMap<QString, DiskWriter::Order> DiskWriter::waitForOrders(bool retrying, bool &closing)
 {
     std::unique_lock lock(m_mutex);
-    m_changed.wait(lock, [this] { return m_closing || !m_pending.isEmpty(); });
+    const auto hasOrders = [this] { return m_closing || !m_pending.isEmpty(); };
+    if (retrying)
+        m_changed.wait_for(lock, RetryDelay, hasOrders);
+    else
+        m_changed.wait(lock, hasOrders);
     m_changed.wait_for(lock, WriteDelay, [this] { return m_closing; });
+    closing = m_closing;
     return std::exchange(m_pending, {});
 }
 
+// A failed order warns when it first fails, and again if it still fails at the end.
 void DiskWriter::run()
 {
     QMap<QString, Order> failed;
-    for (auto orders = waitForOrders(); !orders.isEmpty(); orders = waitForOrders()) {
+    for (bool closing = false; !closing;) {
+        QMap<QString, Order> orders = failed;
+        orders.insert(waitForOrders(!failed.isEmpty(), closing)); // The newer order for a file.
+        const QMap<QString, Order> failedBefore = std::exchange(failed, {});
         for (auto order = orders.cbegin(); order != orders.cend(); ++order) {
-            if (carryOut(order.key(), *order))
-                failed.remove(order.key());
-            else
-                failed[order.key()] = *order;
+            const bool warn = closing || !failedBefore.contains(order.key());
+            if (!carryOut(order.key(), *order, warn))
+                failed.insert(order.key(), *order);
         }
     }
-    for (auto order = failed.cbegin(); order != failed.cend(); ++order)
-        carryOut(order.key(), *order);
 }
 
-bool DiskWriter::carryOut(const QString &file, const Order &order)
+bool DiskWriter::carryOut(const QString &file, const Order &order, bool warn)
 {
     if (!rootIsInPlace())
         return false;
     const mode_t mode = order.access == Access::OwnerOnly ? 0600 : 0644;
     const bool done = order.contents ? replaceFile(file, *order.contents, mode) : removeFile(file);
-    if (!done)
+    if (!done && warn)
         qWarning("cannot write \"%s\"", qPrintable(file));
     return done;
 }

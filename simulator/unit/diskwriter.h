@@ -12,7 +12,8 @@
 namespace sim {
 
 /// Replaces and removes files on a thread of its own, so that a touch never waits for the disk and
-/// a busy page never holds a write back. Only the latest order for a file is carried out.
+/// a busy page never holds a write back. Only the latest order for a file is carried out. One that
+/// fails is tried again within a second, and at the end.
 class DiskWriter
 {
 public:
@@ -34,9 +35,9 @@ private:
     };
 
     void place(const QString &file, const Order &order);
-    QMap<QString, Order> waitForOrders();
+    QMap<QString, Order> waitForOrders(bool retrying, bool &closing);
     void run();
-    bool carryOut(const QString &file, const Order &order);
+    bool carryOut(const QString &file, const Order &order, bool warn);
     bool rootIsInPlace();
 
     QString m_root;

@@ -37,6 +37,7 @@ private slots:
     void leftoverFilesDoNotHoldAWriteBack();
     void killedWriterLeavesAWholeFile();
     void failedWriteNamesTheFileAndIsTriedAgainAtExit();
+    void fullDiskIsWrittenOnceThereIsRoom();
     void clearDropsCachedAndPendingValues();
     void lostRootIsWrittenOnlyOnceItIsBack_data();
     void lostRootIsWrittenOnlyOnceItIsBack();
@@ -226,6 +227,33 @@ void StoreTest::failedWriteNamesTheFileAndIsTriedAgainAtExit()
     QCOMPARE(contentsOf(blocker + "/b.ini"), "[General]\nlevel=4\n");
 }
 
+// Each try leaves nothing behind, and gives no other warning.
+void StoreTest::fullDiskIsWrittenOnceThereIsRoom()
+{
+    const QTemporaryDir root;
+    const QString file = root.path() + Store::DefaultFile;
+    const Messages warnings;
+    Store store(root.path());
+    store.write("level", 1);
+    QTRY_VERIFY(QFileInfo::exists(file));
+
+    // As on a full disk, no file of this process can grow beyond a few bytes.
+    rlimit usual{};
+    getrlimit(RLIMIT_FSIZE, &usual);
+    const rlimit full{8, usual.rlim_max};
+    const auto usualSignal = std::signal(SIGXFSZ, SIG_IGN);
+    setrlimit(RLIMIT_FSIZE, &full);
+    store.write("level", 2);
+    QTRY_COMPARE(warnings.all(), lines("cannot write \"" + file + '"'));
+    QTest::qWait(1500);
+    setrlimit(RLIMIT_FSIZE, &usual);
+    std::signal(SIGXFSZ, usualSignal);
+
+    QCOMPARE(warnings.all().size(), 1);
+    QCOMPARE(QDir(QFileInfo(file).path()).entryList(QDir::Files | QDir::Hidden), lines("user.ini"));
+    QTRY_COMPARE_WITH_TIMEOUT(contentsOf(file), "[General]\nlevel=2\n", 2000);
+}
+
 void StoreTest::clearDropsCachedAndPendingValues()
 {
     const QTemporaryDir root;
@@ -285,9 +313,11 @@ void StoreTest::lostRootIsWrittenOnlyOnceItIsBack()
         QTRY_COMPARE(warnings.all().size(), 1);
 
         QFile others(root + othersFile);
-        if (back)
+        if (back) {
             QVERIFY(QDir().rename(away, root));
-        else
+            QTRY_COMPARE_WITH_TIMEOUT(contentsOf(root + Store::DefaultFile), "[General]\nlevel=2\n",
+                                      2000);
+        } else
             QVERIFY(QDir().mkpath(QFileInfo(others).path()) && others.open(QIODevice::WriteOnly)
                     && others.write("[General]\nlevel=9\n") > 0);
         store.write("level", 3, "/new.ini");
