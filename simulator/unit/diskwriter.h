@@ -28,6 +28,9 @@ public:
     void replace(const QString &file, const QByteArray &contents, Access access);
     void remove(const QString &file);
 
+    /// The root folder that was there at the start, wherever it is now.
+    QString heldRoot() const { return "/proc/self/fd/" + QString::number(m_rootDescriptor); }
+
 private:
     struct Order {
         std::optional<QByteArray> contents; // None removes the file.

@@ -59,14 +59,16 @@ IniFile &Store::contents(const QString &file)
     return m_files[file];
 }
 
-// No warning quotes a line, as it may hold the password.
+// No warning quotes a line, as it may hold the password. The file is read where the root is now,
+// as the folder at its path may be another.
 IniFile Store::load(const QString &file)
 {
     const QString path = m_root + file;
-    if (isMissing(path))
+    const QString whereItIs = m_disk.heldRoot() + file;
+    if (isMissing(whereItIs))
         return {};
 
-    const auto bytes = readRegularFile(path);
+    const auto bytes = readRegularFile(whereItIs);
     if (!bytes) {
         qWarning("cannot read \"%s\", so its settings will not be saved", qPrintable(path));
         m_unreadable.insert(file);
@@ -78,16 +80,17 @@ IniFile Store::load(const QString &file)
     return ini;
 }
 
-// Those on the disk, and those that are still on their way there.
+// Those on the disk where the root is now, and those that are still on their way there.
 QStringList Store::filesAt(const QString &path) const
 {
+    const QString root = m_disk.heldRoot();
     QStringList files;
-    if (QFileInfo(m_root + path).isFile())
+    if (QFileInfo(root + path).isFile())
         files.append(path);
 
-    QDirIterator onDisk(m_root + path, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
+    QDirIterator onDisk(root + path, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
     while (onDisk.hasNext())
-        files.append(onDisk.next().mid(m_root.size()));
+        files.append(onDisk.next().mid(root.size()));
 
     for (auto file = m_files.keyBegin(); file != m_files.keyEnd(); ++file) {
         if (*file == path || file->startsWith(path + '/'))

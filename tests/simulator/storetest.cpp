@@ -41,6 +41,7 @@ private slots:
     void clearDropsCachedAndPendingValues();
     void lostRootIsWrittenOnlyOnceItIsBack_data();
     void lostRootIsWrittenOnlyOnceItIsBack();
+    void rootThatIsAwayIsReadWhereItIsAndClearedOnceBack();
     void passwordIsPrivate();
     void accessorsHaveTheirDefaults();
     void accessorsStoreAndSignal();
@@ -335,6 +336,38 @@ void StoreTest::lostRootIsWrittenOnlyOnceItIsBack()
     QCOMPARE(found, left);
     QCOMPARE(warnings.all().size(), 1);
     QVERIFY2(warnings.all().first().contains('"' + root + '"'), qPrintable(warnings.all().first()));
+}
+
+void StoreTest::rootThatIsAwayIsReadWhereItIsAndClearedOnceBack()
+{
+    const QTemporaryDir folder;
+    const QString root = folder.filePath("root");
+    const QString away = root + " away";
+    const QString factory = "/media/flash/nvm/factory/";
+    QVERIFY(QDir().mkpath(root + factory));
+    const auto writeFile = [](const QString &path, const QByteArray &contents = {}) {
+        QFile file(path);
+        return file.open(QIODevice::WriteOnly) && file.write(contents) == contents.size();
+    };
+    for (const QString &file : {factory + "dab.ini", factory + "other.ini"})
+        QVERIFY(writeFile(root + file));
+    QVERIFY(writeFile(root + "/kept.ini", "[General]\nlevel=5\n"));
+    const Messages warnings;
+
+    Store store(root);
+    QVERIFY(QDir().rename(root, away));
+    QVERIFY(QDir().mkpath(root + factory)); // Another simulator's, say.
+    QVERIFY(writeFile(root + factory + "dab.ini") && writeFile(root + "/kept.ini", "level=9\n"));
+    QCOMPARE(store.read("level", 0, "/kept.ini"), 5);
+    store.clear(factory);
+    QTRY_COMPARE(warnings.all().size(), 1);
+    QTest::qWait(100);
+    QCOMPARE(QDir(away + factory).entryList(QDir::Files), lines("dab.ini", "other.ini"));
+    QCOMPARE(QDir(root + factory).entryList(QDir::Files), lines("dab.ini"));
+
+    QVERIFY(QDir(root).removeRecursively() && QDir().rename(away, root));
+    QTRY_COMPARE_WITH_TIMEOUT(QDir(root + factory).entryList(QDir::Files), lines(), 2000);
+    QVERIFY(QFileInfo::exists(root + "/kept.ini"));
 }
 
 void StoreTest::passwordIsPrivate()
