@@ -15,15 +15,18 @@ namespace {
 
 constexpr char CommandFolder[] = "/.commands";
 
-// Writes the command line to the journal, with paths as they would be on the unit.
+// Writes the command line to the journal, with paths as they would be on the unit. The path of the
+// root may name another folder by now, so the journal is the one in the held root, %1.
 constexpr char JournalScript[] = R"(#!/bin/sh
 line="\$ ${0##*/}"
 for word; do line="$line ${word#"$HEADUNIT_ROOT"}"; done
-printf '%s\n' "$line" >>"$HEADUNIT_ROOT/journal.log"
+printf '%s\n' "$line" 2>/dev/null >>'%1/journal.log'
 )";
 // Standard output's reader may have gone; the echo then fails in silence and the command goes on.
 constexpr char EchoScript[] = "trap '' PIPE\nprintf '%s\\n' \"$line\" 2>/dev/null\n";
-constexpr char RemoveScript[] = "exec /bin/rm \"$@\" 2>/dev/null\n";
+// The plug-in names the files by the path, so they are removed only while it leads to the root.
+constexpr char RemoveScript[] =
+    "[ \"$HEADUNIT_ROOT\" -ef '%1' ] && exec /bin/rm \"$@\" 2>/dev/null\n";
 
 // Nothing can lie below /dev/null, so no command is found and no file is reached.
 void sealOffMachine()
@@ -89,6 +92,11 @@ FolderLock::FolderLock(const QString &folder)
 
 FolderLock::~FolderLock() { ::close(m_descriptor); }
 
+QString FolderLock::heldFolder() const
+{
+    return QString("/proc/%1/fd/%2").arg(::getpid()).arg(m_descriptor);
+}
+
 RootFolder::RootFolder(const QString &folder, bool echoCommands)
     : m_folder(usableFolder(folder))
     , m_lock(m_folder)
@@ -97,7 +105,7 @@ RootFolder::RootFolder(const QString &folder, bool echoCommands)
     installCommands(echoCommands);
     QDir().mkpath(path("/media/flash/nvm/custom_wallpaper"));
     qputenv("HEADUNIT_ROOT", QFile::encodeName(m_folder));
-    qputenv("PATH", QFile::encodeName(path(CommandFolder)));
+    qputenv("PATH", QFile::encodeName(m_lock.heldFolder() + CommandFolder));
 }
 
 RootFolder::~RootFolder() { sealOffMachine(); }
@@ -109,10 +117,11 @@ void RootFolder::installCommands(bool echo) const
     QDir(folder).removeRecursively();
     ::mkdir(QFile::encodeName(folder), S_IRWXU);
 
-    const QByteArray script = QByteArray(JournalScript) + (echo ? EchoScript : "");
+    const QString held = m_lock.heldFolder();
+    const QString script = QString(JournalScript).arg(held) + (echo ? EchoScript : "");
     for (const char *name : {"date", "hwclock", "sync"})
-        installCommand(name, script);
-    installCommand("rm", script + RemoveScript);
+        installCommand(name, script.toUtf8());
+    installCommand("rm", (script + QString(RemoveScript).arg(held)).toUtf8());
 }
 
 void RootFolder::installCommand(const QString &name, const QByteArray &script) const

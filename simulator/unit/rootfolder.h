@@ -22,12 +22,16 @@ public:
     ~FolderLock();
     Q_DISABLE_COPY(FolderLock)
 
+    /// The folder that is locked, wherever it is moved to, for this process and its children.
+    QString heldFolder() const;
+
 private:
     int m_descriptor;
 };
 
 /// The folder that stands for the unit's `/`. While it exists, `HEADUNIT_ROOT` names it and `PATH`
-/// holds nothing but the stand-in commands. Before and after, both lead nowhere.
+/// holds nothing but the stand-in commands, which are found, and journal, in this folder even once
+/// it is moved away. Before and after, both lead nowhere.
 class RootFolder
 {
 public:

@@ -45,6 +45,7 @@ private slots:
     void nothingIsReachableWithoutAUnit();
     void onlyTheStandInsAreReachable();
     void removalStaysInsideTheRoot();
+    void standInsTouchNoOtherFolderAtThePath();
     void linkOutOfTheRootIsRefused_data();
     void linkOutOfTheRootIsRefused();
     void linksToAndWithinTheRootAreHarmless();
@@ -90,6 +91,29 @@ void RootFolderTest::removalStaysInsideTheRoot()
     QCOMPARE(unit.journal(), lines("$ rm /root-folder-test/a b"));
     QVERIFY(!unit.hasFile("/root-folder-test/a b"));
     QVERIFY(unit.hasFile("/kept"));
+}
+
+// Another simulator may have taken the path while the root was away.
+void RootFolderTest::standInsTouchNoOtherFolderAtThePath()
+{
+    TestUnit unit;
+    const QString root = unit.path({});
+    const QString away = root + " away";
+    unit.writeFile("/a");
+    QVERIFY(QDir().rename(root, away));
+    const QString othersFile = unit.writeFile("/a");
+    const QString othersJournal = unit.writeFile("/journal.log");
+    const QString remove = "rm " + settings::unitPathForShell("/a");
+
+    QCOMPARE(QProcess::execute("date", {"-s", "2024-3-5"}), 0);
+    std::system(qPrintable(remove));
+    QVERIFY(QFileInfo::exists(othersFile) && QFileInfo::exists(away + "/a"));
+    QCOMPARE(contentsOf(othersJournal), "");
+
+    QVERIFY(QDir(root).removeRecursively() && QDir().rename(away, root));
+    QCOMPARE(std::system(qPrintable(remove)), 0);
+    QVERIFY(!unit.hasFile("/a"));
+    QCOMPARE(unit.journal(), lines("$ date -s 2024-3-5", "$ rm /a", "$ rm /a"));
 }
 
 void RootFolderTest::linkOutOfTheRootIsRefused_data()
