@@ -20,9 +20,20 @@ Journal::Journal(const QString &file, bool echo)
         throw Error(QString("cannot write \"%1\": %2").arg(file, m_file.errorString()));
 }
 
+// On a full disk, part of a line may have been written: that part is taken back.
 void Journal::write(const QString &line)
 {
-    m_file.write(line.toUtf8() + '\n');
+    const qint64 end = m_file.size();
+    const QByteArray bytes = line.toUtf8() + '\n';
+    const bool written = m_file.write(bytes) == bytes.size();
+    if (!written) {
+        m_file.resize(end);
+        if (!m_failing)
+            qWarning(
+                "cannot write the journal \"%s\", so the lines that do not fit are left out of it",
+                qPrintable(m_file.fileName()));
+    }
+    m_failing = !written;
     if (m_echo)
         printLine(line);
 }

@@ -9,7 +9,8 @@
 namespace sim {
 
 /// All that the plug-in does to the unit, a line each, in a file and if wanted on standard output.
-/// The stand-in commands append to the same file.
+/// The stand-in commands append to the same file. A line that the disk has no room for is left out
+/// of the file, with one warning until a line fits again.
 class Journal
 {
 public:
@@ -22,6 +23,7 @@ public:
 private:
     QFile m_file;
     bool m_echo;
+    bool m_failing = false; // Warned of once, until a line fits again.
 };
 
 /// Writes a line to standard output at once.

@@ -1,12 +1,15 @@
 #include "common/unitpaths.h"
 #include "tests/support/main.h"
+#include "tests/support/messages.h"
 #include "tests/support/testunit.h"
 
 #include <QDirIterator>
 #include <QProcess>
 #include <QStandardPaths>
 
+#include <csignal>
 #include <cstdlib>
+#include <sys/resource.h>
 #include <sys/stat.h>
 
 namespace {
@@ -46,6 +49,7 @@ private slots:
     void onlyTheStandInsAreReachable();
     void removalStaysInsideTheRoot();
     void standInsTouchNoOtherFolderAtThePath();
+    void fullJournalWarnsOnceAndKeepsWholeLines();
     void linkOutOfTheRootIsRefused_data();
     void linkOutOfTheRootIsRefused();
     void linksToAndWithinTheRootAreHarmless();
@@ -114,6 +118,30 @@ void RootFolderTest::standInsTouchNoOtherFolderAtThePath()
     QCOMPARE(std::system(qPrintable(remove)), 0);
     QVERIFY(!unit.hasFile("/a"));
     QCOMPARE(unit.journal(), lines("$ date -s 2024-3-5", "$ rm /a", "$ rm /a"));
+}
+
+void RootFolderTest::fullJournalWarnsOnceAndKeepsWholeLines()
+{
+    TestUnit unit;
+    unit.record("before");
+    const QString journal = unit.path("/journal.log");
+    const Messages warnings;
+
+    // As on a full disk, the journal can grow by only a few bytes.
+    rlimit usual{};
+    getrlimit(RLIMIT_FSIZE, &usual);
+    const rlimit full{rlim_t(QFileInfo(journal).size() + 4), usual.rlim_max};
+    const auto usualSignal = std::signal(SIGXFSZ, SIG_IGN);
+    setrlimit(RLIMIT_FSIZE, &full);
+    unit.record("cut short");
+    unit.record("and this");
+    setrlimit(RLIMIT_FSIZE, &usual);
+    std::signal(SIGXFSZ, usualSignal);
+    unit.record("after");
+
+    QCOMPARE(unit.journal(), lines("before", "after"));
+    QCOMPARE(warnings.all(), lines("cannot write the journal \"" + journal
+                                   + "\", so the lines that do not fit are left out of it"));
 }
 
 void RootFolderTest::linkOutOfTheRootIsRefused_data()
