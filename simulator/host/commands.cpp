@@ -127,7 +127,12 @@ bool station(Call &call)
     return unit().sendStationRequest(call.words.value(0).toUtf8(), arguments);
 }
 
-bool scan(Call &call) { return !call.text.isEmpty() && unit().scan(call.text); }
+bool scan(Call &call)
+{
+    if (!call.text.isEmpty())
+        call.expected = unit().scan(call.text);
+    return !call.text.isEmpty() && call.expected.isEmpty();
+}
 
 bool press(Call &call)
 {

@@ -80,9 +80,12 @@ void Console::runNextLine()
     if (end < 0)
         return;
 
-    const QString line = QString::fromUtf8(m_unread.left(end));
+    const QByteArray line = m_unread.left(end);
     m_unread.remove(0, end + 1);
-    const Outcome outcome = runCommand(m_host, line);
+    // A NUL would end the text there, and the rest of the line would go unread.
+    const Outcome outcome = line.contains('\0')
+                                ? Outcome{"error: expected a line without a NUL character"}
+                                : runCommand(m_host, QString::fromUtf8(line));
 
     // Even without a wait this follows the events that the line has caused to be posted.
     QTimer::singleShot(outcome.waitMs, Qt::PreciseTimer, this,

@@ -45,16 +45,18 @@ input_event keyEvent(int code, bool pressed)
     return event;
 }
 
+// Only the write end is held, or the FIFO would always have a reader.
 int openFifo(const QString &device)
 {
     const QByteArray path = QFile::encodeName(device);
     QDir().mkpath(QFileInfo(device).path());
     ::unlink(path);
-    const int descriptor =
-        ::mkfifo(path, 0600) == 0 ? ::open(path, O_RDWR | O_NONBLOCK | O_CLOEXEC) : -1;
-    if (descriptor < 0)
+    const int reader = ::mkfifo(path, 0600) == 0 ? ::open(path, O_RDONLY | O_NONBLOCK) : -1;
+    const int writer = reader < 0 ? -1 : ::open(path, O_WRONLY | O_NONBLOCK | O_CLOEXEC);
+    ::close(reader);
+    if (writer < 0)
         throw Error(QString("cannot create the scanner's FIFO \"%1\"").arg(device));
-    return descriptor;
+    return writer;
 }
 
 } // namespace
@@ -66,7 +68,7 @@ Scanner::Scanner(const QString &device)
 Scanner::~Scanner() { ::close(m_descriptor); }
 
 // The room is known before the events are made, so that a long text costs no more than a short one.
-bool Scanner::type(const QString &text) const
+QString Scanner::type(const QString &text) const
 {
     int unread = 0;
     ::ioctl(m_descriptor, FIONREAD, &unread);
@@ -77,17 +79,33 @@ bool Scanner::type(const QString &text) const
     for (const QChar character : text + '\n') {
         const int code = keyCode(character);
         if (code == KEY_RESERVED)
-            return false;
+            return QString("\"%1\" is on no key").arg(character);
         if (character.isUpper())
             events.push_back(keyEvent(KEY_LEFTSHIFT, true));
         events.insert(events.end(), {keyEvent(code, true), keyEvent(code, false)});
         if (character.isUpper())
             events.push_back(keyEvent(KEY_LEFTSHIFT, false));
         if (events.size() > room)
-            return false;
+            return QString("%1 characters do not fit: the scanner has room for %2 more, a capital "
+                           "letter taking two")
+                .arg(text.size())
+                .arg(qMax(0, int(room / 2) - 1));
     }
+    if (!isOpen())
+        return "no page has the scanner open, so the scan is dropped";
     const std::size_t size = events.size() * sizeof(input_event);
-    return ::write(m_descriptor, events.data(), size) == ssize_t(size);
+    if (::write(m_descriptor, events.data(), size) != ssize_t(size))
+        return "the scanner cannot be written";
+    return {};
+}
+
+// A FIFO cannot be opened for writing, without waiting, while nobody has it open for reading.
+bool Scanner::isOpen() const
+{
+    const QByteArray fifo = "/proc/self/fd/" + QByteArray::number(m_descriptor);
+    const int writer = ::open(fifo, O_WRONLY | O_NONBLOCK | O_CLOEXEC);
+    ::close(writer);
+    return writer >= 0;
 }
 
 } // namespace sim

@@ -4,8 +4,8 @@
 
 namespace sim {
 
-/// The barcode scanner: a keyboard whose input device is a FIFO. The FIFO is held open, so that
-/// opening it for reading never blocks.
+/// The barcode scanner: a keyboard whose input device is a FIFO. The FIFO is held open for writing,
+/// so that opening it for reading never blocks.
 class Scanner
 {
 public:
@@ -14,11 +14,14 @@ public:
     ~Scanner();
     Q_DISABLE_COPY(Scanner)
 
-    /// Types the text and Enter. Types nothing and returns false if a character has no key, or if
-    /// too much is waiting to be read.
-    bool type(const QString &text) const;
+    /// Types the text and Enter, and returns nothing. Types nothing and says why if a character has
+    /// no key, if nobody has the device open, as a device drops what nobody reads, or if the text
+    /// does not fit beside what is waiting to be read.
+    QString type(const QString &text) const;
 
 private:
+    bool isOpen() const;
+
     int m_descriptor;
 };
 

@@ -88,7 +88,8 @@ public:
     bool sendStationRequest(const QByteArray &name, const QList<int> &arguments = {});
     /// The station's requests by name, with " N" where one takes a number.
     static QStringList stationRequests();
-    bool scan(const QString &text) { return m_scanner.type(text); }
+    /// Nothing if the scanner has typed the text; else why it has not.
+    QString scan(const QString &text) { return m_scanner.type(text); }
     void setRestricted(bool restricted);
 
     /// A value that a service keeps to itself, until the factory settings are cleared.

@@ -117,11 +117,13 @@ void ProgramTest::badLinesChangeNothing()
                           "station set_feature",
                           "station gps_signal 1",
                           "scan a?b",
+                          "scan SERIAL1", // No page reads the scanner.
                           "press",
                           "press Key_auto_answer",
                           "wait -1",
                           "shot /no/such/folder/a.png",
-                          "quit now"};
+                          "quit now",
+                          QString("quit") + QChar(0) + " now"};
     const QTemporaryDir root;
     const QStringList output = afterFirstAnswer(
         Simulator({"--root", root.path()}).run(lines("autotest 0") + bad + lines("quit")));

@@ -6,7 +6,9 @@
 #include <QDir>
 #include <QElapsedTimer>
 
+#include <fcntl.h>
 #include <linux/input.h>
+#include <unistd.h>
 
 using settings::SetupIdataSNCde;
 
@@ -57,6 +59,7 @@ private slots:
     void otherCodesAreOnlyShown();
     void endlessNoiseDoesNotHoldThePage();
     void scanThatTheDeviceCannotHoldIsRefusedAtOnce();
+    void scanThatNobodyReadsIsDropped();
     void failedReadClosesTheDevice_data();
     void failedReadClosesTheDevice();
     void deviceIsOpenOnlyWhileThePageIsShown();
@@ -85,7 +88,7 @@ void ScannerTest::codeWithThePrefixIsStoredAndSent()
     screen.openAlone<SetupIdataSNCde>();
     QCOMPARE(result(screen), "");
 
-    QVERIFY(unit.scan(Prefix + scanned));
+    QCOMPARE(unit.scan(Prefix + scanned), "");
     QTRY_COMPARE(result(screen), "SN: " + Prefix + shown);
     const QString serial = '"' + Prefix + kept + '"';
     QCOMPARE(unit.journal(),
@@ -140,16 +143,39 @@ void ScannerTest::endlessNoiseDoesNotHoldThePage()
 void ScannerTest::scanThatTheDeviceCannotHoldIsRefusedAtOnce()
 {
     TestUnit unit;
-    QElapsedTimer clock;
-    clock.start();
-    QVERIFY(!unit.scan(QString(10'000'000, 'a')));
-    QVERIFY2(clock.elapsed() < 500, qPrintable(QString("%1 ms").arg(clock.elapsed())));
-
+    const int reader = ::open(qPrintable(unit.path(Device)), O_RDONLY | O_NONBLOCK);
+    const auto refusal = [](int characters, int room) {
+        return QString("%1 characters do not fit: the scanner has room for %2 more, a capital "
+                       "letter taking two")
+            .arg(characters)
+            .arg(room);
+    };
     // Each key, the line end's too, is pressed and let go, into 48 KiB.
     const int most = 48 * 1024 / (2 * sizeof(input_event)) - 1;
-    QVERIFY(!unit.scan(QString(most + 1, 'a')));
-    QVERIFY(unit.scan(QString(most, 'a')));
-    QVERIFY(!unit.scan("a"));
+    QElapsedTimer clock;
+    clock.start();
+    QCOMPARE(unit.scan(QString(10'000'000, 'a')), refusal(10'000'000, most));
+    QVERIFY2(clock.elapsed() < 500, qPrintable(QString("%1 ms").arg(clock.elapsed())));
+
+    QCOMPARE(unit.scan(QString(most + 1, 'a')), refusal(most + 1, most));
+    QCOMPARE(unit.scan(QString(most, 'a')), "");
+    QCOMPARE(unit.scan("a"), refusal(1, 0));
+    ::close(reader);
+}
+
+// As a device drops what nobody reads, a scan is not left for the next reader.
+void ScannerTest::scanThatNobodyReadsIsDropped()
+{
+    TestUnit unit;
+    TouchScreen screen(unit);
+    QCOMPARE(unit.scan(Prefix + "1"), "no page has the scanner open, so the scan is dropped");
+
+    screen.openAlone<SetupIdataSNCde>();
+    QCOMPARE(unit.scan(Prefix + "2"), "");
+    QTRY_COMPARE(result(screen), "SN: " + Prefix + "2");
+    const QString serial = '"' + Prefix + "2\\n\"";
+    QCOMPARE(unit.journal(),
+             lines("Idata_Sn := " + serial, "McuService::updateIdataDeviceSN(16, " + serial + ")"));
 }
 
 void ScannerTest::failedReadClosesTheDevice_data()
