@@ -46,8 +46,6 @@ QString usableFolder(const QString &folder)
     QString path = QDir(folder).canonicalPath();
     if (path == QDir::rootPath())
         throw Error("the root folder cannot be this machine's own /");
-    if (path.contains(':')) // PATH would be split there.
-        throw Error(QString("the root folder \"%1\" has a colon in its path").arg(path));
     return path;
 }
 

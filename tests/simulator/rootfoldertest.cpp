@@ -53,6 +53,7 @@ private slots:
     void linkOutOfTheRootIsRefused_data();
     void linkOutOfTheRootIsRefused();
     void linksToAndWithinTheRootAreHarmless();
+    void rootWithAColonIsUsable();
     void onlyTheOwnerCanChangeTheStandIns();
 };
 
@@ -177,6 +178,15 @@ void RootFolderTest::linksToAndWithinTheRootAreHarmless()
 
     QCOMPARE(refusal(folder.filePath("link")), "");
     QVERIFY(QFileInfo::exists(folder.filePath("root/media/kept")));
+}
+
+// PATH does not name it, so it is not split there.
+void RootFolderTest::rootWithAColonIsUsable()
+{
+    const QTemporaryDir folder;
+    sim::Unit unit(folder.filePath("a:b"), sim::Unit::Echo::Off);
+    QCOMPARE(QProcess::execute("sync", {}), 0);
+    QCOMPARE(unit.recorded(), lines("$ sync"));
 }
 
 void RootFolderTest::onlyTheOwnerCanChangeTheStandIns()
