@@ -70,7 +70,7 @@ void Console::runNextLine()
         m_dropping = end < 0;
         m_unread.remove(0, end < 0 ? m_unread.size() : end + 1);
         m_searched = 0;
-        answer({"error: expected a line of at most 1 MB"});
+        answer({"error: expected a line of at most 1 MiB"});
         return;
     }
     m_searched = end < 0 ? m_unread.size() : 0;

@@ -15,8 +15,9 @@ namespace {
 
 constexpr char CommandFolder[] = "/.commands";
 
-// Writes the command line to the journal, with paths as they would be on the unit. The path of the
-// root may name another folder by now, so the journal is the one in the held root, %1.
+// Writes the command line to the journal, with paths as they would be on the unit. The root's path
+// may name another folder by now, so the journal is the one in the held root, %1; one that cannot
+// be written is passed over in silence.
 constexpr char JournalScript[] = R"(#!/bin/sh
 line="\$ ${0##*/}"
 for word; do line="$line ${word#"$HEADUNIT_ROOT"}"; done

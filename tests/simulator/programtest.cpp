@@ -156,7 +156,7 @@ void ProgramTest::longLineIsAnsweredAndDroppedAsItComes()
     const QStringList output = afterFirstAnswer(simulator.run({"x", "wait 0", "quit"}));
     QVERIFY2(clock.elapsed() < 5000, qPrintable(QString("%1 ms").arg(clock.elapsed())));
     QVERIFY2(grownMb < 16, qPrintable(QString("%1 MB").arg(grownMb)));
-    QCOMPARE(output, lines("error: expected a line of at most 1 MB", "ok", "ok"));
+    QCOMPARE(output, lines("error: expected a line of at most 1 MiB", "ok", "ok"));
 }
 
 void ProgramTest::failedShotLeavesTheFileAsItWas()
