@@ -332,9 +332,9 @@ void ProgramTest::closedDescriptorIsTakenForNull()
     Simulator simulator({"--root", root.path()}, "offscreen", closing);
     QVERIFY(simulator.waitForStarted(PatienceMs));
     const QString link = QString("/proc/%1/fd/%2").arg(simulator.processId()).arg(descriptor);
-    QTRY_COMPARE_WITH_TIMEOUT(QFileInfo(link).symLinkTarget(), "/dev/null", PatienceMs);
+    if (descriptor != 0) // A closed input is one that has ended, and the program ends at once.
+        QTRY_COMPARE_WITH_TIMEOUT(QFileInfo(link).symLinkTarget(), "/dev/null", PatienceMs);
 
-    // A closed input is one that has ended.
     simulator.run(descriptor == 0 ? lines() : lines("press key_bluetooth", "quit"));
     QCOMPARE(simulator.state(), QProcess::NotRunning);
     QCOMPARE(simulator.exitCode(), 0);
