@@ -23,11 +23,12 @@ Journal::Journal(const QString &file, bool echo)
 // On a full disk, part of a line may have been written: that part is taken back.
 void Journal::write(const QString &line)
 {
-    const qint64 end = m_file.size();
     const QByteArray bytes = line.toUtf8() + '\n';
-    const bool written = m_file.write(bytes) == bytes.size();
+    const qint64 part = m_file.write(bytes);
+    const bool written = part == bytes.size();
     if (!written) {
-        m_file.resize(end);
+        if (part > 0)
+            m_file.resize(m_file.size() - part);
         if (!m_failing)
             qWarning(
                 "cannot write the journal \"%s\", so the lines that do not fit are left out of it",
