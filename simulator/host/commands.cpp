@@ -129,9 +129,10 @@ bool station(Call &call)
 
 bool scan(Call &call)
 {
-    if (!call.text.isEmpty())
-        call.expected = unit().scan(call.text);
-    return !call.text.isEmpty() && call.expected.isEmpty();
+    if (call.text.isEmpty())
+        return false;
+    call.expected = unit().scan(call.text);
+    return call.expected.isEmpty();
 }
 
 bool press(Call &call)

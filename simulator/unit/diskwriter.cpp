@@ -114,10 +114,10 @@ void DiskWriter::run()
     for (bool closing = false; !closing;) {
         QMap<QString, Order> orders = failed;
         orders.insert(waitForOrders(!failed.isEmpty(), closing)); // The newer order for a file.
-        const QMap<QString, Order> failedBefore = std::exchange(failed, {});
         for (auto order = orders.cbegin(); order != orders.cend(); ++order) {
-            const bool warn = closing || !failedBefore.contains(order.key());
-            if (!carryOut(order.key(), *order, warn))
+            if (carryOut(order.key(), *order, closing || !failed.contains(order.key())))
+                failed.remove(order.key());
+            else
                 failed.insert(order.key(), *order);
         }
     }
