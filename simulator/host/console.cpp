@@ -30,8 +30,12 @@ Console::Console(Host &host)
     connect(&m_input, &QSocketNotifier::activated, this, &Console::readInput);
     // A line's answer follows the services' answers to it, and the events that those post.
     connect(&unit(), &Unit::answered, this, [this] {
-        if (const auto outcome = std::exchange(m_awaiting, std::nullopt))
-            QTimer::singleShot(0, Qt::PreciseTimer, this, [this, outcome] { answer(*outcome); });
+        auto outcome = std::exchange(m_awaiting, std::nullopt);
+        if (!outcome)
+            return;
+        if (const QString failure = unit().takeFailure(); !failure.isEmpty())
+            outcome->answer = "error: " + failure;
+        QTimer::singleShot(0, Qt::PreciseTimer, this, [this, outcome] { answer(*outcome); });
     });
 }
 

@@ -70,10 +70,8 @@ Scanner::~Scanner() { ::close(m_descriptor); }
 // The room is known before the events are made, so that a long text costs no more than a short one.
 QString Scanner::type(const QString &text) const
 {
-    int unread = 0;
-    ::ioctl(m_descriptor, FIONREAD, &unread);
-    const std::size_t room =
-        (MaximumUnreadBytes - qMin<std::size_t>(unread, MaximumUnreadBytes)) / sizeof(input_event);
+    const std::size_t room = (MaximumUnreadBytes - qMin<std::size_t>(unread(), MaximumUnreadBytes))
+                             / sizeof(input_event);
 
     std::vector<input_event> events;
     for (const QChar character : text + '\n') {
@@ -99,13 +97,34 @@ QString Scanner::type(const QString &text) const
     return {};
 }
 
+int Scanner::unread() const
+{
+    int unread = 0;
+    ::ioctl(m_descriptor, FIONREAD, &unread);
+    return unread;
+}
+
+void Scanner::drop() const
+{
+    const int reader = reopen(O_RDONLY);
+    char bytes[4096];
+    while (::read(reader, bytes, sizeof bytes) > 0) {
+    }
+    ::close(reader);
+}
+
 // A FIFO cannot be opened for writing, without waiting, while nobody has it open for reading.
 bool Scanner::isOpen() const
 {
-    const QByteArray fifo = "/proc/self/fd/" + QByteArray::number(m_descriptor);
-    const int writer = ::open(fifo, O_WRONLY | O_NONBLOCK | O_CLOEXEC);
+    const int writer = reopen(O_WRONLY);
     ::close(writer);
     return writer >= 0;
+}
+
+int Scanner::reopen(int flags) const
+{
+    const QByteArray fifo = "/proc/self/fd/" + QByteArray::number(m_descriptor);
+    return ::open(fifo, flags | O_NONBLOCK | O_CLOEXEC);
 }
 
 } // namespace sim

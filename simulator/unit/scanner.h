@@ -18,9 +18,15 @@ public:
     /// no key, if nobody has the device open, as a device drops what nobody reads, or if the text
     /// does not fit beside what is waiting to be read.
     QString type(const QString &text) const;
+    /// How many bytes have been typed that nobody has read yet.
+    int unread() const;
+    /// Throws away what has been typed and not read.
+    void drop() const;
 
 private:
     bool isOpen() const;
+    /// The FIFO opened anew, which with no reader fails for writing.
+    int reopen(int flags) const;
 
     int m_descriptor;
 };

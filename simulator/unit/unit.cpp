@@ -13,6 +13,7 @@ namespace sim {
 namespace {
 
 constexpr int GpsRefreshMs = 1000;
+constexpr int ScanPollMs = 10;
 constexpr int RestartDelayMs = 2000;
 
 Unit *current = nullptr;
@@ -55,6 +56,9 @@ Unit::Unit(const QString &rootFolder, Echo echo)
 
     connect(&m_gpsTimer, &QTimer::timeout, this, announceFix);
     m_gpsTimer.start(GpsRefreshMs);
+
+    m_scanPoll.setInterval(ScanPollMs);
+    connect(&m_scanPoll, &QTimer::timeout, this, &Unit::checkScanReading);
 
     m_restartTimer.setSingleShot(true);
     m_restartTimer.setTimerType(Qt::PreciseTimer);
@@ -130,10 +134,42 @@ QStringList Unit::stationRequests()
     return requests;
 }
 
+QString Unit::scan(const QString &text)
+{
+    const QString refusal = m_scanner.type(text);
+    if (!refusal.isEmpty())
+        return refusal;
+    m_scanDeadline.setRemainingTime(ScanReadingMs);
+    if (!m_scanPoll.isActive()) {
+        ++m_answersDue;
+        m_scanPoll.start();
+    }
+    return {};
+}
+
+void Unit::checkScanReading()
+{
+    if (m_scanner.unread() > 0) {
+        if (!m_scanDeadline.hasExpired())
+            return;
+        m_scanner.drop();
+        m_failure = QString("the page has not read the scan within %1 s, so it is dropped")
+                        .arg(ScanReadingMs / 1000);
+    }
+    m_scanPoll.stop();
+    answerCame();
+}
+
 void Unit::setRestricted(bool restricted)
 {
     state.restricted = restricted;
     emit cm::TransferFunction::instance()->getTS()->operationRestChanged(restricted);
+}
+
+void Unit::answerCame()
+{
+    if (--m_answersDue == 0)
+        emit answered();
 }
 
 void Unit::awaitAnswers()

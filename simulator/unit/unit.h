@@ -8,11 +8,13 @@
 #include "simulator/unit/scanner.h"
 #include "simulator/unit/store.h"
 
+#include <QDeadlineTimer>
 #include <QObject>
 #include <QSet>
 #include <QTimer>
 
 #include <array>
+#include <utility>
 
 namespace sim {
 
@@ -88,8 +90,10 @@ public:
     bool sendStationRequest(const QByteArray &name, const QList<int> &arguments = {});
     /// The station's requests by name, with " N" where one takes a number.
     static QStringList stationRequests();
-    /// Nothing if the scanner has typed the text; else why it has not.
-    QString scan(const QString &text) { return m_scanner.type(text); }
+    /// Nothing if the scanner has typed the text; else why it has not. The answers are held until
+    /// the page has read the text, or for at most two seconds: then takeFailure() says that it has
+    /// been dropped.
+    QString scan(const QString &text);
     void setRestricted(bool restricted);
 
     /// A value that a service keeps to itself, until the factory settings are cleared.
@@ -107,11 +111,12 @@ public:
         ++m_answersDue;
         QTimer::singleShot(AnswerDelayMs, Qt::PreciseTimer, this, [this, answer] {
             answer();
-            if (--m_answersDue == 0)
-                emit answered();
+            answerCame();
         });
     }
     bool isAnswering() const { return m_answersDue > 0; }
+    /// Why an answer that was held did not come, once; empty if they all came.
+    QString takeFailure() { return std::exchange(m_failure, {}); }
     /// Lets the events pass until no answer is due, so that what the unit has begun is finished.
     void awaitAnswers();
     void restartSoon();
@@ -130,12 +135,19 @@ signals:
 private:
     static constexpr const char *KeptFile = "/media/flash/nvm/factory/services.ini";
     static constexpr int AnswerDelayMs = 300;
+    static constexpr int ScanReadingMs = 2000;
+
+    void answerCame();
+    void checkScanReading();
 
     int m_answersDue = 0;
+    QString m_failure;
     RootFolder m_root;
     Journal m_journal;
     Store m_store;
     Scanner m_scanner;
+    QTimer m_scanPoll; // Runs while a scan waits for its page, which reads on a timer of its own.
+    QDeadlineTimer m_scanDeadline;
     QTimer m_gpsTimer;
     QTimer m_restartTimer;
 };

@@ -68,6 +68,8 @@ private slots:
     void rootIsHeldUntilItsSimulatorDies();
     void lateAnswersAreWaitedFor_data();
     void lateAnswersAreWaitedFor();
+    void scanIsAnsweredOnceThePageHasReadIt_data();
+    void scanIsAnsweredOnceThePageHasReadIt();
     void signalEndsItAsQuitDoes_data();
     void signalEndsItAsQuitDoes();
     void endOfInputEndsItOnlyWithoutAWindow_data();
@@ -238,6 +240,32 @@ void ProgramTest::lateAnswersAreWaitedFor()
         QVERIFY(contentsOf(services).contains("wifiOn=true"));
     }
     QCOMPARE(simulator.exitCode(), 0);
+}
+
+void ProgramTest::scanIsAnsweredOnceThePageHasReadIt_data()
+{
+    QTest::addColumn<QString>("end");
+    QTest::newRow("end of the input") << "";
+    QTest::newRow("quit") << "quit";
+}
+
+// The scanner's page reads its device on a timer, so the program must not end before that.
+void ProgramTest::scanIsAnsweredOnceThePageHasReadIt()
+{
+    QFETCH(QString, end);
+    const QTemporaryDir root;
+    QStringList input = lines("press key_about");
+    for (int tap = 0; tap < 6; ++tap)
+        input += "press Key_idlsn"; // Its sixth tap opens the scanner's page.
+    const QStringList output =
+        Simulator({"--root", root.path()}).run(input + lines("scan SERIAL654321", end));
+
+    const QString serial = R"("SERIAL654321\n")";
+    QCOMPARE(output.mid(output.indexOf(QRegularExpression("open for device:.*")) + 1, 5),
+             lines("ok", "len = 13 data = SERIAL654321", "Idata_Sn := " + serial,
+                   "McuService::updateIdataDeviceSN(16, " + serial + ")", "ok"));
+    QVERIFY(contentsOf(root.filePath("media/flash/nvm/factory/user.ini"))
+                .contains("Idata_Sn=" + serial.toUtf8()));
 }
 
 void ProgramTest::signalEndsItAsQuitDoes_data()

@@ -60,6 +60,7 @@ private slots:
     void endlessNoiseDoesNotHoldThePage();
     void scanThatTheDeviceCannotHoldIsRefusedAtOnce();
     void scanThatNobodyReadsIsDropped();
+    void scanThatStaysUnreadIsDroppedInTime();
     void failedReadClosesTheDevice_data();
     void failedReadClosesTheDevice();
     void deviceIsOpenOnlyWhileThePageIsShown();
@@ -89,7 +90,10 @@ void ScannerTest::codeWithThePrefixIsStoredAndSent()
     QCOMPARE(result(screen), "");
 
     QCOMPARE(unit.scan(Prefix + scanned), "");
-    QTRY_COMPARE(result(screen), "SN: " + Prefix + shown);
+    QVERIFY(unit.isAnswering()); // Until the page has read the scan, and acted on it.
+    QTRY_VERIFY(!unit.isAnswering());
+    QCOMPARE(unit.takeFailure(), "");
+    QCOMPARE(result(screen), "SN: " + Prefix + shown);
     const QString serial = '"' + Prefix + kept + '"';
     QCOMPARE(unit.journal(),
              lines("Idata_Sn := " + serial, "McuService::updateIdataDeviceSN(16, " + serial + ")"));
@@ -176,6 +180,23 @@ void ScannerTest::scanThatNobodyReadsIsDropped()
     const QString serial = '"' + Prefix + "2\\n\"";
     QCOMPARE(unit.journal(),
              lines("Idata_Sn := " + serial, "McuService::updateIdataDeviceSN(16, " + serial + ")"));
+}
+
+// A page that has the device open but reads nothing cannot hold the answers for ever.
+void ScannerTest::scanThatStaysUnreadIsDroppedInTime()
+{
+    TestUnit unit;
+    const int reader = ::open(qPrintable(unit.path(Device)), O_RDONLY | O_NONBLOCK);
+    QCOMPARE(unit.scan(Prefix + "1"), "");
+    QTest::qWait(1500);
+    QVERIFY(unit.isAnswering());
+
+    QTRY_VERIFY_WITH_TIMEOUT(!unit.isAnswering(), 5000);
+    QCOMPARE(unit.takeFailure(), "the page has not read the scan within 2 s, so it is dropped");
+    QCOMPARE(unit.takeFailure(), "");
+    char byte = 0;
+    QCOMPARE(::read(reader, &byte, 1), -1);
+    ::close(reader);
 }
 
 void ScannerTest::failedReadClosesTheDevice_data()
