@@ -140,6 +140,10 @@ bool press(Call &call)
     auto *key = qobject_cast<QAbstractButton *>(call.host.findOnShownPage(call.text));
     if (!key || call.text.isEmpty())
         return false;
+    if (!key->isEnabled()) {
+        call.expected = QString("\"%1\" is greyed out").arg(call.text);
+        return false; // A click would do nothing, which a script could not tell from a tap.
+    }
     key->click();
     return true;
 }

@@ -122,6 +122,7 @@ void ProgramTest::badLinesChangeNothing()
                           "scan SERIAL1", // No page reads the scanner.
                           "press",
                           "press Key_auto_answer",
+                          "press Key_oemsetting", // Greyed out while no module is connected.
                           "wait -1",
                           "shot /no/such/folder/a.png",
                           "quit now",
@@ -132,6 +133,7 @@ void ProgramTest::badLinesChangeNothing()
 
     QCOMPARE(output.filter(QRegularExpression("^error: expected ")).size(), bad.size());
     QCOMPARE(output.size(), bad.size() + 1);
+    QCOMPARE(output.filter(R"("Key_oemsetting" is greyed out)").size(), 1);
     const QString requests = "REQUEST is one of set_led_color N, get_brightness, set_wifi_offon,";
     QCOMPARE(output.filter(requests).size(), 3);
     QVERIFY(output.filter(requests).first().endsWith(", gps_navi_size, gps_navi_inout N"));
