@@ -75,8 +75,18 @@ bool phone(Call &call)
     return true;
 }
 
+// 4808.25 is 48 degrees and 8.25 minutes.
+bool isDegreesAndMinutes(double position, int mostDegrees)
+{
+    const double degrees = std::trunc(std::abs(position) / 100);
+    const double minutes = std::abs(position) - 100 * degrees;
+    return minutes < 60 && degrees + minutes / 60 <= mostDegrees;
+}
+
 bool gps(Call &call)
 {
+    call.expected = "minutes under 60, a latitude of at most 90 degrees and a longitude of at most "
+                    "180, and strengths from 0 to 99";
     kmnmINFO fix;
     int next = 0;
     for (double *field : {&fix.latitude, &fix.longitude, &fix.altitude, &fix.speed}) {
@@ -85,12 +95,16 @@ bool gps(Call &call)
             return false;
         *field = *number;
     }
+    if (!isDegreesAndMinutes(fix.latitude, 90) || !isDegreesAndMinutes(fix.longitude, 180))
+        return false;
 
+    // The range that a receiver's sentences carry.
+    constexpr int StrongestSignal = 99;
     QList<gpsservice::Satellite> satellites;
     for (const QString &word : call.words.mid(next)) {
         const auto number = toInt(word.section(':', 0, 0));
         const auto strength = toInt(word.section(':', 1));
-        if (!number || !strength)
+        if (!number || !strength || *strength < 0 || *strength > StrongestSignal)
             return false;
         satellites.append({*number, *strength >= WeakestSatelliteInUse, 0, 0, *strength});
     }

@@ -113,6 +113,11 @@ void ProgramTest::badLinesChangeNothing()
                           "phone fax",
                           "gps 1 2 3",
                           "gps 1 2 3 4 5",
+                          "gps 91 0 0 0", // 91 minutes.
+                          "gps 9000.01 0 0 0",
+                          "gps 0 -18001 0 0",
+                          "gps 4808.25 1134.5 519 48 2:100",
+                          "gps 4808.25 1134.5 519 48 2:-1",
                           "wheel",
                           "autotest x",
                           "station destroyed",
