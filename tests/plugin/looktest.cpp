@@ -66,6 +66,8 @@ void LookTest::everyTextFitsItsLabel()
     QFETCH(int, language);
     TestUnit unit;
     unit.seed("Setup_System_Language", language);
+    if (language % 2 == 1)
+        unit.seed("Settings_Page_ID", 51); // Left on the Radio tab, where the tour does not begin.
     TouchScreen screen(unit);
 
     QStringList clipped;
