@@ -11,6 +11,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <cstdlib>
 #include <vector>
 
 namespace {
@@ -42,10 +43,30 @@ double milliseconds(Work work)
     return double(clock.nsecsElapsed()) / 1e6;
 }
 
-void report(const QString &what, double ours, double bare, const char *unit, double limit)
+bool anyMissed = false;
+
+// In the columns of the README's table of figures.
+void printRow(const char *what, const QString &ours, const QString &bare, const QString &ratio,
+              const QString &limit, bool met)
 {
-    std::printf("%-36s %7.2f %s  bare %6.2f %s  ratio %6.2f  limit %6.2f  %s\n", qPrintable(what),
-                ours, unit, bare, unit, ours / bare, limit, ours / bare <= limit ? "" : "MISSED");
+    anyMissed |= !met;
+    std::printf("%-36s %10s %10s %6s %6s  %s\n", what, qPrintable(ours), qPrintable(bare),
+                qPrintable(ratio), qPrintable(limit), met ? "" : "MISSED");
+}
+
+void report(const char *what, double ours, double bare, const char *unit, double limit)
+{
+    const auto amount = [unit](double value) {
+        return QString("%1 %2").arg(value, 0, 'f', 2).arg(unit);
+    };
+    printRow(what, amount(ours), amount(bare), QString::number(ours / bare, 'f', 2),
+             QString::number(limit), ours / bare <= limit);
+}
+
+/// A figure whose limit is that there be none.
+void reportNone(const char *what, const QString &figure, bool none)
+{
+    printRow(what, figure, {}, {}, "none", none);
 }
 
 /// A program beside this one, which answers with "ok".
@@ -102,7 +123,8 @@ void measureStart(const QString &picture)
     report("process start to first frame", median(ours), median(bare), "ms", 2);
 }
 
-void measureMemory(const QString &picture)
+/// Returns the growth over the restarts.
+double measureMemory(const QString &picture)
 {
     Program bare("bare-qt", {picture});
     bare.awaitAnswer();
@@ -118,8 +140,7 @@ void measureMemory(const QString &picture)
     const double before = simulator.residentMegabytes();
     for (int restart = 0; restart < Restarts; ++restart)
         simulator.run("restart");
-    std::printf("%-36s %+7.2f MB\n", "growth over 100 window restarts",
-                simulator.residentMegabytes() - before);
+    return simulator.residentMegabytes() - before;
 }
 
 double bareRepaintMs(const QString &picture)
@@ -177,12 +198,12 @@ SamplesByTab laterOpenings()
     return samples;
 }
 
-void reportSlowestTab(const QString &what, const SamplesByTab &samples, double bare, double limit)
+void reportSlowestTab(const char *what, const SamplesByTab &samples, double bare, double limit)
 {
     const auto slowest = std::max_element(
         samples.begin(), samples.end(),
         [](const Samples &one, const Samples &other) { return median(one) < median(other); });
-    report(QString("%1 (%2)").arg(what, slowest.key().mid(4)), median(*slowest), bare, "ms", limit);
+    report(what, median(*slowest), bare, "ms", limit);
 }
 
 /// Counts the repaints of the screen that reach beyond its clock.
@@ -208,7 +229,7 @@ private:
     QRect m_clock;
 };
 
-void measureIdle()
+int idleRepaints()
 {
     TestUnit unit;
     TouchScreen screen(unit);
@@ -220,21 +241,28 @@ void measureIdle()
         QTest::qWait(IdleMs);
         repaints += counter.count;
     }
-    std::printf("%-36s %7d\n", "idle repaints, but for the clock", repaints);
+    return repaints;
 }
 
-void measureAll()
+/// Prints the figures, and returns whether each has met its limit.
+bool measureAll()
 {
     const QTemporaryDir folder;
     const QString picture = folder.filePath("wallpaper.png");
     QFile::copy(":/pelo_icon/wallpaper_tovala_2.png", picture);
 
+    printRow("", "simulator", "bare Qt", "ratio", "limit", true);
     measureStart(picture);
-    measureMemory(picture);
+    const double growthMb = measureMemory(picture);
     const double bare = bareRepaintMs(picture);
-    reportSlowestTab("slowest tab", laterOpenings(), bare, 8);
-    reportSlowestTab("slowest first opening", firstOpenings(), bare, 100);
-    measureIdle();
+    reportSlowestTab("touch to frame, slowest tab", laterOpenings(), bare, 8);
+    reportSlowestTab("the same, first opening", firstOpenings(), bare, 100);
+    // None, to the table's tenth of a megabyte.
+    reportNone("growth over 100 window restarts", QString("%1 MB").arg(growthMb, 0, 'f', 1),
+               growthMb < 0.05);
+    const int repaints = idleRepaints();
+    reportNone("idle repaints, but for the clock", QString::number(repaints), repaints == 0);
+    return !anyMissed;
 }
 
 } // namespace
@@ -248,8 +276,8 @@ int main(int argc, char **argv)
     sim::applyLook();
 
     const QStringList arguments = QApplication::arguments();
-    if (arguments.value(1) == FirstOpeningOption)
-        printFirstOpening(arguments.value(2));
-    else
-        measureAll();
+    if (arguments.value(1) != FirstOpeningOption)
+        return measureAll() ? EXIT_SUCCESS : EXIT_FAILURE;
+    printFirstOpening(arguments.value(2));
+    return EXIT_SUCCESS;
 }
